@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentrail {
+
+/// The code points of UTF-8 text; a broken sequence gives U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view code_points);
+
+int CharacterCount(std::string_view text);
+
+/// The first `count` characters, never cut inside one.
+std::string FirstCharacters(std::string_view text, int count);
+
+/// Changes case by the rules of a language such as "tr"; with none, by those of the device's locale.
+std::string ToUpper(std::string_view text, const char* language = nullptr);
+std::string ToLower(std::string_view text, const char* language = nullptr);
+std::string ToTitle(std::string_view text, const char* language = nullptr);
+
+bool Contains(std::string_view text, std::string_view part);
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string_view Trim(std::string_view text);
+
+/// Reads a number that fills the whole text apart from blanks, with a decimal point in every locale.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<std::int64_t> ParseInt64(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+
+}  // namespace zentrail

@@ -1,0 +1,61 @@
+#include "engine/engine.h"
+
+#include "engine/core/future.h"
+#include "engine/core/random.h"
+#include "engine/core/static.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+
+namespace zentrail {
+
+Engine::Engine(Platform& platform, const std::filesystem::path& /*data_folder*/) {
+    Platform::SetCurrent(&platform);
+    Random() = RandomStream(platform.RandomSeed());
+}
+
+Engine::~Engine() {
+    // Whatever saves when the focus is lost thereby saves on exit.
+    SetFocus(false);
+    ApplyFocus();
+    Workers::StopAll();
+    Scenes::DestroyAll();
+    Workers::StopAll();
+    ResetStatics();
+    Platform::SetCurrent(nullptr);
+}
+
+void Engine::Frame(float real_seconds, const std::function<void()>& draw) {
+    Time::BeginFrame(real_seconds);
+    ApplyFocus();
+    Input::BeginFrame();
+    while (Time::TakeStep()) StepPhysics();
+
+    Scheduler::RunStarts();
+    scene_has_started_ = !Scenes::ActiveName().empty();
+    Scheduler::RunFrameSteps();
+    Scheduler::WakeSequences(WakePoint::Frame);
+    // Again, so that nothing made during the steps is drawn before it has started.
+    Scheduler::RunStarts();
+    Scheduler::RunLateSteps();
+
+    if (draw) draw();
+    Scheduler::WakeSequences(WakePoint::EndOfFrame);
+    Scheduler::RunDestruction();
+    Scenes::RunPendingLoad();
+}
+
+void Engine::ApplyFocus() {
+    if (!scene_has_started_ || has_focus_ == wants_focus_) return;
+    has_focus_ = wants_focus_;
+    if (!has_focus_) Input::ReleaseAll();
+    Scheduler::AnnounceFocus(has_focus_);
+}
+
+void Engine::StepPhysics() {
+    Scheduler::RunPhysicsSteps();
+    Scheduler::WakeSequences(WakePoint::PhysicsStep);
+}
+
+}  // namespace zentrail

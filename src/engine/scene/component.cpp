@@ -1,0 +1,49 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scheduler.h"
+
+namespace zentrail {
+
+void Component::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (object_ != nullptr) Sync();
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && object_->IsActiveInHierarchy(); }
+
+void Component::Destroy() {
+    if (doomed_) return;
+    Doom();
+    Scheduler::DestroyLater(*this);
+}
+
+void Component::Doom() {
+    doomed_ = true;
+    StopSequences();
+}
+
+Ref<Routine> Component::Run(Sequence sequence) {
+    if (doomed_ || !object_->IsActiveInHierarchy()) return {};
+    return Scheduler::Run(*this, std::move(sequence));
+}
+
+void Component::Sync() {
+    if (!created_ && !doomed_ && object_->IsActiveInHierarchy()) {
+        created_ = true;
+        Guarded([this] { OnCreate(); });
+    }
+    if (!running_ && !doomed_ && IsActiveAndEnabled()) {
+        running_ = true;
+        Scheduler::Enlist(*this);
+        Guarded([this] { OnEnable(); });
+    } else if (running_ && !IsActiveAndEnabled()) {
+        running_ = false;
+        Guarded([this] { OnDisable(); });
+    }
+}
+
+void Component::Report(const std::exception& error) const { Log::Error("{}: {}", object_->Path(), error.what()); }
+
+}  // namespace zentrail

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/graphics/picture.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace zentrail {
+
+class Painter;
+
+/// The surface that the scene is drawn on, in a window or out of sight. There is at most one at a time.
+class Display {
+public:
+    struct Options {
+        std::string title = {};
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool offscreen = false;
+    };
+
+    /// Throws when there is no display to open.
+    explicit Display(const Options& options);
+    ~Display();
+
+    /// The open display. When there is none, one is opened out of sight and kept until the engine shuts down.
+    static Display& Current();
+
+    /// Draws the scene as it stands and shows it.
+    void Present();
+
+    /// Draws the scene out of sight at the screen's size, and waits until the last pixel is done.
+    void DrawToCompletion();
+
+    /// The scene as it stands, at the screen's size.
+    Picture Capture();
+
+    /// Whether `Present` waits for the monitor.
+    bool HasVsync() const;
+
+    SDL_Window* Handle() const { return window_.get(); }
+
+private:
+    struct Video;
+
+    std::unique_ptr<Video> video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+    std::unique_ptr<Painter> painter_;
+};
+
+/// A picture of the screen; needs no window.
+inline Picture CaptureScreen() { return Display::Current().Capture(); }
+
+}  // namespace zentrail

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -31,6 +32,7 @@ void Engine::Frame(float real_seconds, const std::function<void()>& draw) {
     ApplyFocus();
     Input::BeginFrame();
     while (Time::TakeStep()) StepPhysics();
+    Physics::Interpolate();
 
     Scheduler::RunStarts();
     scene_has_started_ = !Scenes::ActiveName().empty();
@@ -54,7 +56,9 @@ void Engine::ApplyFocus() {
 }
 
 void Engine::StepPhysics() {
+    Physics::BeginStep();
     Scheduler::RunPhysicsSteps();
+    Physics::Step();
     Scheduler::WakeSequences(WakePoint::PhysicsStep);
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/core.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -18,6 +20,17 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 }
 
 icu::Locale LocaleOf(const char* language) { return language ? icu::Locale(language) : icu::Locale::getDefault(); }
+
+std::string WithLocalSigns(std::string number, const char* language) {
+    using Symbols = icu::DecimalFormatSymbols;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = LocaleOf(language);
+    locale.setKeywordValue("numbers", "latn", status);
+    const Symbols symbols(locale, status);
+    if (U_FAILURE(status)) return number;
+    number = ReplaceAll(std::move(number), ".", ToUtf8(symbols.getSymbol(Symbols::kDecimalSeparatorSymbol)));
+    return ReplaceAll(std::move(number), "-", ToUtf8(symbols.getSymbol(Symbols::kMinusSignSymbol)));
+}
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -89,6 +102,13 @@ std::string_view Trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
+
+std::string ToLocalText(float number, const char* locale) {
+    // Negative zero would print as "-0".
+    return WithLocalSigns(number == 0 ? "0" : fmt::format("{:.7G}", number), locale);
+}
+
+std::string ToLocalText(int number, const char* locale) { return WithLocalSigns(std::to_string(number), locale); }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumber<std::int64_t>(text); }

@@ -27,6 +27,11 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 
+/// A number for people to read, with the decimal separator and minus sign of a locale such as "de" (with none, the
+/// device's) and no grouping. A float keeps at most 7 digits: "12", "0.5", "1.234568E+07".
+std::string ToLocalText(float number, const char* locale = nullptr);
+std::string ToLocalText(int number, const char* locale = nullptr);
+
 /// Reads a number that fills the whole text apart from blanks, with a decimal point in every locale.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);

@@ -38,6 +38,20 @@ TEST(StringsTest, CountsAndCutsWholeCharacters) {
     EXPECT_EQ(ToUpper("großartig iyi", "tr"), "GROSSARTİG İYİ");
 }
 
+TEST(StringsTest, WritesNumbersWithTheSignsOfTheLocale) {
+    const std::pair<std::string, std::string> cases[] = {
+        {ToLocalText(12.0f, "en"), "12"},
+        {ToLocalText(0.1f, "en"), "0.1"},
+        {ToLocalText(-0.0f, "en"), "0"},
+        {ToLocalText(1234567.0f, "en"), "1234567"},
+        {ToLocalText(12345678.0f, "en"), "1.234568E+07"},
+        {ToLocalText(0.00001f, "en"), "1E-05"},
+        {ToLocalText(-1234.5f, "de"), "-1234,5"},
+        {ToLocalText(-2024, "sv"), "−2024"},
+    };
+    for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
 TEST(JsonTest, ErrorsNameTheFileAndTheField) {
     const Json car = Json::Parse(R"({"wheels": [{"radius": "big"}]})", "car.json");
     const auto wheel = car["wheels"].Items().front();

@@ -19,6 +19,8 @@ namespace {
 using Duration = std::chrono::duration<double>;
 
 constexpr Duration kTick{0.01};
+/// Keeps a pile-up of effects over engine and music below full scale; the limiter catches the rest.
+constexpr float kHeadroom = 0.8f;
 
 /// While it lives, nothing reaches standard error, where the sound drivers report every card that they fail to find.
 class QuietDrivers {
@@ -59,10 +61,11 @@ struct AudioDevice::Context {
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard() {
     // The sounds are mixed for plain stereo; filtering them for headphones would only colour them.
-    constexpr std::array kAttributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    constexpr std::array kAttributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     const QuietDrivers quiet;
     auto context = Context::Create(alcOpenDevice(nullptr), kAttributes.data());
     if (!context) return nullptr;
+    alListenerf(AL_GAIN, kHeadroom);
 
     std::unique_ptr<AudioDevice> device(new AudioDevice(std::move(context)));
     device->thread_ = std::jthread([&self = *device](const std::stop_token& stop) { self.Run(stop); });

@@ -60,8 +60,9 @@ struct AudioDevice::Context {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard() {
-    // The sounds are mixed for plain stereo; filtering them for headphones would only colour them.
-    constexpr std::array kAttributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    // The sounds are mixed for plain stereo: headphone filters would colour them, and effect sends cost memory.
+    constexpr std::array kAttributes{
+        ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     const QuietDrivers quiet;
     auto context = Context::Create(alcOpenDevice(nullptr), kAttributes.data());
     if (!context) return nullptr;

@@ -67,6 +67,8 @@ int Json::IntIn(int min, int max) const {
     return static_cast<int>(number);
 }
 
+int Json::Count() const { return IntIn(0, std::numeric_limits<int>::max()); }
+
 float Json::Float() const {
     if (!value_->is_number() || !std::isfinite(value_->get<float>())) Reject("must be a number");
     return value_->get<float>();
@@ -80,6 +82,12 @@ float Json::Positive() const {
 std::string Json::String() const {
     if (!value_->is_string()) Reject("must be a text");
     return value_->get<std::string>();
+}
+
+std::string Json::AssetPath() const {
+    std::string asset = String();
+    if (!Assets::Exists(asset)) Reject(fmt::format("names {}, which is missing", asset));
+    return asset;
 }
 
 Vec2 Json::Point() const {

@@ -47,6 +47,12 @@ public:
     int IntIn(int min, int max) const;
     float Positive() const;
 
+    /// A whole number from 0 up, such as a price.
+    int Count() const;
+
+    /// A text that names an existing asset.
+    std::string AssetPath() const;
+
     /// Optional fields of an object.
     bool Bool(std::string_view key, bool fallback) const { return Has(key) ? (*this)[key].Bool() : fallback; }
     int Int(std::string_view key, int fallback) const { return Has(key) ? (*this)[key].Int() : fallback; }

@@ -1,0 +1,121 @@
+#include "content/data/car_catalog.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "content/data/car_paints.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/json.h"
+
+namespace zentrail {
+namespace {
+
+Rect ReadBox(const Json& box) {
+    const Vec2 size = box["size"].Point();
+    if (size.x <= 0 || size.y <= 0) box["size"].Reject("must be above 0 both ways");
+    return Rect::Around(box["center"].Point(), size);
+}
+
+AxleSpec ReadAxle(const Json& axle) {
+    return {
+        .position = axle["position"].Point(),
+        .radius = axle["radius"].Positive(),
+        .mass = axle["mass"].Positive(),
+        .travel = axle["travel"].Positive(),
+        .motor_torque = axle["motor_torque"].Positive(),
+    };
+}
+
+UpgradeRange ReadRange(const Json& range) {
+    const std::vector<Json> ends = range.Items();
+    if (ends.size() != 2) range.Reject("must be [stock, upgraded]");
+    return {ends[0].Float(), ends[1].Float()};
+}
+
+UpgradeSpec ReadUpgrades(const Json& upgrades) {
+    return {
+        .engine = ReadRange(upgrades["engine"]),
+        .pull_power = ReadRange(upgrades["pull_power"]),
+        .speed = ReadRange(upgrades["speed"]),
+        .suspension = ReadRange(upgrades["suspension"]),
+        .damping = ReadRange(upgrades["damping"]),
+        .friction = ReadRange(upgrades["friction"]),
+        .brake = ReadRange(upgrades["brake"]),
+        .angular_speed = ReadRange(upgrades["angular_speed"]),
+        .air_control = ReadRange(upgrades["air_control"]),
+        .balance = ReadRange(upgrades["balance"]),
+        .lift_power = ReadRange(upgrades["lift_power"]),
+        .down_force = ReadRange(upgrades["down_force"]),
+    };
+}
+
+int ReadWheelIndex(const Json& index) { return index.IntIn(0, static_cast<int>(Wheels().size()) - 1); }
+
+WheelSpec ReadWheel(const Json& wheel) { return {Sprite::Load(wheel["picture"].AssetPath()), wheel["price"].Count()}; }
+
+std::string CarFile(std::size_t index) { return fmt::format("cars/{}.json", index); }
+
+std::vector<CarSpec> LoadCars() {
+    std::vector<CarSpec> cars;
+    do {
+        const Json file = Json::LoadAsset(CarFile(cars.size()));
+        if (std::ranges::count(cars, file["name"].String(), &CarSpec::name) > 0)
+            file["name"].Reject("is taken by another car");
+        cars.push_back(ReadCar(file));
+    } while (Assets::Exists(CarFile(cars.size())));
+    return cars;
+}
+
+}  // namespace
+
+Rect CarSpec::Bounds() const {
+    Rect bounds = picture_box;
+    for (const AxleSpec& axle : {back_wheel, front_wheel}) {
+        const Vec2 reach{axle.radius, axle.radius};
+        bounds = bounds.Including(axle.position - reach).Including(axle.position + reach);
+    }
+    return bounds;
+}
+
+const std::vector<CarSpec>& Cars() {
+    static const std::vector<CarSpec> cars = LoadCars();
+    return cars;
+}
+
+const std::vector<WheelSpec>& Wheels() {
+    static const std::vector<WheelSpec> wheels = Json::LoadAsset("cars/wheels.json")["wheels"].Map(ReadWheel);
+    return wheels;
+}
+
+CarSpec ReadCar(const Json& file) {
+    for (const char* list : {"colliders", "suitable_wheels"})
+        if (file[list].Items().empty()) file[list].Reject("must not be empty");
+    return {
+        .name = file["name"].String(),
+        .display_name = file["display_name"].String(),
+        .coin_price = file["price"]["coins"].Count(),
+        .bar_price = file["price"]["bars"].Count(),
+        .level_required = file["price"]["level"].Count(),
+        .picture_box = ReadBox(file["picture_box"]),
+        .colliders = file["colliders"].Map(ReadBox),
+        .roof_trigger = ReadBox(file["roof_trigger"]),
+        .mass = file["mass"].Positive(),
+        .center_of_mass = file["center_of_mass"].Point(),
+        .angular_drag = file["angular_drag"].Float(),
+        .back_wheel = ReadAxle(file["back_wheel"]),
+        .front_wheel = ReadAxle(file["front_wheel"]),
+        .torque_delay = file["torque_delay"].Float(),
+        .upgrades = ReadUpgrades(file["upgrades"]),
+        .nitro_port = file["nitro_port"].Point(),
+        .exhaust = file["exhaust"].Point(),
+        .dust = file["dust"].Point(),
+        .camera_distance = file["camera_distance"].Positive(),
+        .engine_clip = file["engine_clip"].String(),
+        .paints = ReadPaints(file),
+        .default_wheel = ReadWheelIndex(file["default_wheel"]),
+        .suitable_wheels = file["suitable_wheels"].Map(ReadWheelIndex),
+    };
+}
+
+}  // namespace zentrail

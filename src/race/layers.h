@@ -17,7 +17,10 @@ inline constexpr int kCar = 1;
 inline constexpr int kCollector = 2;
 inline constexpr int kPickup = 3;
 
-inline constexpr LayerMask kGroundMask = MaskOf(kGround);
+/// The planks of rope bridges, which are ground to everything but the ground itself.
+inline constexpr int kBridge = 4;
+
+inline constexpr LayerMask kGroundMask = MaskOf(kGround) | MaskOf(kBridge);
 
 }  // namespace layers
 

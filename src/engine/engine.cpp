@@ -8,10 +8,12 @@
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/prefs.h"
 
 namespace zentrail {
 
-Engine::Engine(Platform& platform, const std::filesystem::path& /*data_folder*/) {
+Engine::Engine(Platform& platform, const std::filesystem::path& data_folder) : data_folder_(data_folder) {
+    Prefs::Open();
     Platform::SetCurrent(&platform);
     Random() = RandomStream(platform.RandomSeed());
 }
@@ -23,6 +25,7 @@ Engine::~Engine() {
     Workers::StopAll();
     Scenes::DestroyAll();
     Workers::StopAll();
+    Prefs::Close();
     ResetStatics();
     Platform::SetCurrent(nullptr);
 }
@@ -46,6 +49,7 @@ void Engine::Frame(float real_seconds, const std::function<void()>& draw) {
     Scheduler::WakeSequences(WakePoint::EndOfFrame);
     Scheduler::RunDestruction();
     Scenes::RunPendingLoad();
+    Prefs::Tick(real_seconds);
 }
 
 void Engine::ApplyFocus() {

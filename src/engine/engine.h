@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/platform/platform.h"
+#include "engine/storage/data_folder.h"
 
 namespace zentrail {
 
@@ -27,6 +28,7 @@ private:
     void ApplyFocus();
     void StepPhysics();
 
+    DataFolder data_folder_;
     bool wants_focus_ = true;
     bool has_focus_ = false;
     bool scene_has_started_ = false;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 
 #include "engine/core/date_time.h"
 
 namespace zentrail {
+
+struct HttpRequest;
+struct HttpResponse;
 
 /// What the game can know about the machine and the build that it runs on.
 struct DeviceFacts {
@@ -32,6 +36,9 @@ public:
 
     /// Whether the game's servers stand a chance of being reached.
     virtual bool IsOnline() const = 0;
+
+    /// Blocks its worker thread until the answer is there or `stop` is asked for. By default, the real network.
+    virtual HttpResponse Fetch(const HttpRequest& request, std::stop_token stop);
 
     /// Hands an address to the user's browser.
     virtual void OpenUrl(const std::string& url) = 0;

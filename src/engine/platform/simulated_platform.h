@@ -1,9 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/net/http.h"
+#include "engine/net/url.h"
 #include "engine/platform/platform.h"
 
 namespace zentrail {
@@ -16,6 +19,9 @@ public:
     bool online = true;
     std::vector<std::string> opened_urls;
 
+    /// If set, answers every request in place of the network, on the worker threads.
+    std::function<HttpResponse(const HttpRequest&)> fake_network;
+
     void AdvanceCalendar(TimeSpan span) { utc_ticks_ += span.ticks; }
 
     DateTime UtcNow() const override { return {utc_ticks_, DateTime::Kind::Utc}; }
@@ -23,6 +29,12 @@ public:
     const DeviceFacts& Device() const override { return device; }
     bool IsOnline() const override { return online; }
     void OpenUrl(const std::string& url) override { opened_urls.push_back(url); }
+
+    HttpResponse Fetch(const HttpRequest& request, std::stop_token stop) override {
+        if (fake_network) return fake_network(request);
+        if (!online && !IsLoopbackUrl(request.url)) return {.error = "The device is offline"};
+        return Platform::Fetch(request, std::move(stop));
+    }
 
 private:
     std::atomic<std::int64_t> utc_ticks_ = DateTime::From({.year = 2026, .month = 6, .day = 1, .hour = 12}).ticks;

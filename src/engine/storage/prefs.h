@@ -22,6 +22,15 @@ public:
 
     /// Hands the present values to the writer thread and returns at once.
     static void Save();
+
+private:
+    friend class Engine;
+
+    /// A file that cannot be read is set aside, and its last good copy takes its place.
+    static void Open();
+    /// Saves the changes that nobody has saved after a second.
+    static void Tick(float real_seconds);
+    static void Close();
 };
 
 }  // namespace zentrail

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zentrail {
+
+/// One bzip2 stream at block size 900 k.
+std::string Bzip2Compress(std::string_view bytes);
+/// The first `limit` bytes that a bzip2 stream holds, or all if it holds fewer. Throws Error if it is damaged.
+std::string Bzip2Decompress(std::string_view stream, std::size_t limit);
+
+/// The standard alphabet, padded, without line breaks.
+std::string Base64Encode(std::string_view bytes);
+/// Throws Error if `text` is not Base64.
+std::string Base64Decode(std::string_view text);
+
+/// Two lower-case digits a byte.
+std::string HexEncode(std::string_view bytes);
+
+/// The digest as 32 raw bytes.
+std::string Sha256(std::string_view bytes);
+
+/// Bytes that are fit for keys and tokens; unlike the game's random numbers they never repeat with the seed.
+std::string SecureRandomBytes(std::size_t count);
+
+/// A random GUID in lower case, such as "3f2b8c1e-9a4d-4e6f-b1c7-0d5a2e8f7b93".
+std::string NewGuid();
+
+}  // namespace zentrail

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "online/ghosts/ghost_data.h"
+
+namespace zentrail {
+
+/// The record's bytes, followed by zeros up to 256 bytes or the next power of two.
+std::string GhostPayload(const GhostData& ghost);
+
+/// The container that ghost files and the server hold: the payload's length, then the payload in bzip2.
+std::string PackGhost(std::string_view payload);
+
+/// The payload of a container. Throws Error if it is damaged or claims more than 16 MiB.
+std::string UnpackGhost(std::string_view container);
+
+}  // namespace zentrail

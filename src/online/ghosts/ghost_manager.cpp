@@ -1,0 +1,87 @@
+#include "online/ghosts/ghost_manager.h"
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "online/ghosts/ghost_container.h"
+
+namespace zentrail {
+namespace {
+
+/// Throws for an id that would lead out of the data folder.
+std::filesystem::path CompressedPath(std::string_view id) {
+    const auto name = DataFolder::Path(id).filename().string();
+    return DataFolder::Path(name.substr(0, name.rfind('.')) + ".bz2");
+}
+
+GhostData FromPayload(std::string_view payload) {
+    ByteReader stream(payload);
+    GhostData data;
+    data.Deserialize(stream);
+    return data;
+}
+
+std::optional<GhostData> LoadCompressed(const std::filesystem::path& file) {
+    try {
+        return FromPayload(UnpackGhost(DataFolder::Read(file)));
+    } catch (const Error& error) {
+        DataFolder::Flush();
+        SetAside(file, error.what());
+        return std::nullopt;
+    }
+}
+
+/// The result of `action`, or an empty one if it throws.
+template <class Action>
+std::invoke_result_t<Action> Logged(Action action) {
+    try {
+        return action();
+    } catch (const Error& error) {
+        Log::Error("GhostManager: {}", error.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+void GhostManager::OnCreate() {
+    if (Instance) return object().Destroy();
+    Instance = this;
+    object().KeepAcrossScenes();
+}
+
+std::optional<std::string> GhostManager::Save(std::string_view id, const GhostData& data, bool compress) {
+    return Logged([&] {
+        const auto file = compress ? CompressedPath(id) : DataFolder::Path(id);
+        const auto bytes = compress ? PackGhost(GhostPayload(data)) : GhostPayload(data);
+        DataFolder::Write(file, bytes);
+        Log::Info("{} stored: {}", id, file.string());
+        return std::optional(bytes);
+    });
+}
+
+std::optional<std::string> GhostManager::ToBinary(const GhostData& data, bool compress) {
+    return Save("Temp", data, compress);
+}
+
+std::optional<GhostData> GhostManager::FromBinary(std::string_view container) {
+    return Logged([&] { return std::optional(FromPayload(UnpackGhost(container))); });
+}
+
+std::optional<GhostData> GhostManager::Load(std::string_view id) {
+    return Logged([&]() -> std::optional<GhostData> {
+        if (const auto file = CompressedPath(id); DataFolder::Exists(file)) return LoadCompressed(file);
+        const auto bare = DataFolder::Path(id);
+        if (DataFolder::Exists(bare)) return FromPayload(DataFolder::Read(bare));
+        Log::Info("{} file not found", bare.string());
+        return std::nullopt;
+    });
+}
+
+bool GhostManager::RecordExists(std::string_view id) {
+    return Logged([&] { return DataFolder::Exists(CompressedPath(id)); });
+}
+
+}  // namespace zentrail

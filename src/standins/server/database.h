@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/error.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zentrail::server {
+
+/// A prepared statement and the row that it has reached.
+class Statement {
+public:
+    Statement(sqlite3* database, std::string_view sql);
+
+    void Bind(int value);
+    void Bind(float value);
+    void Bind(std::string_view value);
+
+    /// Runs on to the next row; false when there is none.
+    bool Next();
+
+    int Int(int column) const;
+    float Float(int column) const;
+    std::string Text(int column) const;
+
+private:
+    void Check(int status) const;
+
+    sqlite3* database_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+    int bound_ = 0;
+};
+
+/// An SQLite file in which every change is on disk when its statement returns. Failures throw Error.
+class Database {
+public:
+    /// The file exists but is no sound database.
+    struct Damaged : Error {
+        using Error::Error;
+    };
+
+    Database(const std::filesystem::path& file, const char* schema);
+
+    Statement Query(std::string_view sql, const auto&... values) {
+        Statement statement(handle_.get(), sql);
+        (statement.Bind(values), ...);
+        return statement;
+    }
+
+    void Execute(std::string_view sql, const auto&... values) { Query(sql, values...).Next(); }
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+}  // namespace zentrail::server

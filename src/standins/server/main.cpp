@@ -1,0 +1,77 @@
+#include <csignal>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/platform/app_info.h"
+#include "engine/storage/data_folder.h"
+#include "standins/server/house_runs.h"
+#include "standins/server/server.h"
+
+namespace zentrail::server {
+namespace {
+
+DateTime SystemTime() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+    const auto since_1970 = std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return {DateTime::kUnixEpochTicks + since_1970.count(), DateTime::Kind::Utc};
+}
+
+Options OptionsFor(const std::string& folder, const std::string& address) {
+    const auto colon = address.rfind(':');
+    const auto port = ParseInt(address.substr(colon + 1));
+    if (colon == std::string::npos || colon == 0 || !port || *port < 0 || *port > 65535) {
+        throw Error("--listen needs HOST:PORT, not \"{}\"", address);
+    }
+    auto host = address.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    return {.data_folder = folder,
+            .house_runs = ShippedHouseRuns(),
+            .host = host,
+            .port = *port,
+            .threads = 16,
+            .hash_rounds = 600'000,
+            .seed = std::random_device()(),
+            .clock = SystemTime};
+}
+
+/// Serves until SIGINT or SIGTERM. They are blocked first, so that the server's threads leave them to this one.
+int Serve(const Options& options) {
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    for (const int signal : {SIGINT, SIGTERM}) sigaddset(&stop_signals, signal);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+    const DataFolder lock(options.data_folder);
+    const Server server(options);
+    if (!server.WaitUntilServing()) return EXIT_FAILURE;
+    Log::Info("Listening on {}", server.Url());
+    int signal = 0;
+    sigwait(&stop_signals, &signal);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace zentrail::server
+
+int main(int argc, char** argv) {
+    using namespace zentrail;
+    std::string folder;
+    std::string address = "127.0.0.1:8080";
+    CLI::App app("The Zentrail server: accounts, runs and opponents for several players.");
+    app.add_option("--data", folder, "The folder of the server's database")->type_name("DIR")->required();
+    app.add_option("--listen", address, "Where to listen")->type_name("HOST:PORT")->capture_default_str();
+    app.set_version_flag("--version", std::string(AppInfo::Version()));
+    try {
+        app.parse(argc, argv);
+        return server::Serve(server::OptionsFor(folder, address));
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

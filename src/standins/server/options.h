@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/date_time.h"
+
+namespace zentrail::server {
+
+/// How a server is run. The defaults suit one that a single game runs for itself.
+struct Options {
+    /// The folder of its database, "server.db".
+    std::filesystem::path data_folder;
+    /// The file of house runs, which need not exist.
+    std::filesystem::path house_runs;
+    std::string host = "127.0.0.1";
+    /// 0 takes any free port.
+    int port = 0;
+    std::size_t threads = 2;
+    /// The cost of checking a password; 20,000 rounds take about 5 ms.
+    int hash_rounds = 20'000;
+    /// Seeds the draw of opponents.
+    std::uint64_t seed = 0;
+    /// The present instant in UTC; called on the server's threads.
+    std::function<DateTime()> clock;
+};
+
+}  // namespace zentrail::server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "standins/server/house_runs.h"
+#include "standins/server/options.h"
+#include "standins/server/store.h"
+
+namespace zentrail::server {
+
+/// A request whose path has been split at its slashes and unescaped.
+struct Request {
+    std::string method;
+    std::vector<std::string> path;
+    std::string token;
+    std::string body;
+};
+
+/// A status and its JSON body.
+struct Reply {
+    int status = 200;
+    std::string body;
+
+    static Reply Refusal(int status, std::string reason);
+};
+
+/// The endpoints of the game server, apart from HTTP. Requests may arrive on several threads at once.
+class Service {
+public:
+    explicit Service(Options options);
+
+    Reply Handle(const Request& request);
+
+private:
+    std::string Route(const Request& request);
+    std::string RouteLoggedIn(const Request& request, int user);
+
+    std::string Login(const Request& request);
+    std::string Logout(const Request& request, int user);
+    std::string GetUser(const Request& request);
+    std::string PutUser(const Request& request, int user);
+    std::string GetRun(const Request& request, RunKind kind);
+    std::string PutRun(const Request& request, RunKind kind, int user);
+    std::string Opponents(const Request& request, int user);
+    std::string TimeTrial(const Request& request);
+    std::string ServerTime() const;
+
+    const Options options_;
+    /// Guards the members below it.
+    std::mutex mutex_;
+    Store store_;
+    HouseRuns house_;
+    std::mt19937 random_;
+};
+
+}  // namespace zentrail::server

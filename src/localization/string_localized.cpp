@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/strings.h"
+#include "engine/storage/prefs.h"
 #include "localization/text_catalog.h"
 
 namespace zentrail {
@@ -14,6 +15,13 @@ const std::vector<language_obj> string_localized::LIST_LANGUAGE_OBJ = {
     {KR, "한국어", "KR"},   {JP, "日本語", "JP"},           {CN, "简体中文", "CN"},  {TW, "繁體中文", "TW"},
     {IT, "Italiano", "IT"}, {ID, "Bahasa Indonesia", "ID"},
 };
+
+void string_localized::LANGUAGE_INIT() { language_selected = Prefs::GetString(SETTING_LANGUAGE, EN); }
+
+void string_localized::LANGUAGE_SELECT(const language_obj& lo) {
+    language_selected = lo.language_id;
+    Prefs::SetString(SETTING_LANGUAGE, lo.language_id);
+}
 
 std::string string_localized::REPLACE_NUMBER_FIRST(std::string text, float number) {
     // The longer placeholder begins with the shorter one, so it has to go first.

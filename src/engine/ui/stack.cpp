@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/ui/text.h"
+
 namespace zentrail {
 namespace {
 
@@ -13,13 +15,26 @@ float Length(const std::vector<float>& cells, float spacing) {
     return std::accumulate(cells.begin(), cells.end(), 0.0f) + spacing * static_cast<float>(cells.size() - 1);
 }
 
-/// Puts an item's lower edge at `edge`, measured from the parent's, unless it stretches on that axis.
-void PlaceEdge(Object& item, Axis axis, float edge) {
-    Layout& layout = item.layout;
-    if (Stretches(layout, axis)) return;
-    layout.anchor_min.*axis = layout.anchor_max.*axis = 0;
+/// The room that an item takes around its position. A text without a width reaches as far as its letters do.
+Rect Extent(const Object& item) {
+    Vec2 size = item.layout.size;
+    Vec2 pivot = item.layout.pivot;
+    const Text* text = size.x == 0 && !Stretches(item.layout, &Vec2::x) ? item.Find<Text>() : nullptr;
+    if (text != nullptr) {
+        size.x = text->PreferredSize().x;
+        pivot.x = static_cast<float>(static_cast<int>(text->style.align) % 3) / 2;
+    }
+    return {-size * pivot, size - size * pivot};
+}
+
+/// Sets an item's position, measured from its parent's bottom left corner, on each axis on which it does not stretch.
+void Put(Object& item, Vec2 wanted) {
     Vec2 position = item.LocalPosition().xy();
-    position.*axis = edge + layout.size.*axis * layout.pivot.*axis;
+    for (const Axis axis : {&Vec2::x, &Vec2::y}) {
+        if (Stretches(item.layout, axis)) continue;
+        item.layout.anchor_min.*axis = item.layout.anchor_max.*axis = 0;
+        position.*axis = wanted.*axis;
+    }
     item.SetLocalPosition(position);
 }
 
@@ -63,7 +78,7 @@ Stack::Cells Stack::Measure(const std::vector<Object*>& items) const {
     const std::size_t per_line = columns == kRow ? items.size() : columns;
     Cells cells{std::vector<float>(per_line), std::vector<float>((items.size() + per_line - 1) / per_line)};
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Vec2 size = items[i]->layout.size;
+        const Vec2 size = Extent(*items[i]).Size();
         cells.widths[i % per_line] = std::max(cells.widths[i % per_line], size.x);
         cells.heights[i / per_line] = std::max(cells.heights[i / per_line], size.y);
     }
@@ -74,8 +89,8 @@ void Stack::Fit(Vec2 block) {
     if (!fits_children) return;
     const Layout& layout = object().layout;
     const Vec2 size = block + padding * 2;
-    Resize(object(),
-           {Stretches(layout, &Vec2::x) ? layout.size.x : size.x, Stretches(layout, &Vec2::y) ? layout.size.y : size.y});
+    Resize(object(), {Stretches(layout, &Vec2::x) ? layout.size.x : size.x,
+                      Stretches(layout, &Vec2::y) ? layout.size.y : size.y});
 }
 
 void Stack::Place(const std::vector<Object*>& items, const Cells& cells, Vec2 block) const {
@@ -84,9 +99,8 @@ void Stack::Place(const std::vector<Object*>& items, const Cells& cells, Vec2 bl
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::size_t column = i % cells.widths.size();
         const Vec2 cell{cells.widths[column], cells.heights[i / cells.widths.size()]};
-        const Vec2 slack = (cell - items[i]->layout.size) * alignment;
-        PlaceEdge(*items[i], &Vec2::x, cursor.x + slack.x);
-        PlaceEdge(*items[i], &Vec2::y, cursor.y - cell.y + slack.y);
+        const Rect extent = Extent(*items[i]);
+        Put(*items[i], cursor - Vec2{0, cell.y} + (cell - extent.Size()) * alignment - extent.min);
         cursor.x += cell.x + spacing.x;
         if (column + 1 == cells.widths.size()) cursor = {corner.x, cursor.y - cell.y - spacing.y};
     }

@@ -1,0 +1,18 @@
+#pragma once
+
+/// The sorting orders of the canvases, from back to front.
+namespace zentrail::sorting {
+
+inline constexpr int kScreen = 0;
+
+/// The lasting root of the interface, and with it the race display.
+inline constexpr int kRoot = 10;
+inline constexpr int kPopups = 20;
+
+/// Questions that a popup asks.
+inline constexpr int kQuestions = 30;
+inline constexpr int kFlyingCurrency = 40;
+inline constexpr int kLoading = 50;
+inline constexpr int kClickCatcher = 60;
+
+}  // namespace zentrail::sorting

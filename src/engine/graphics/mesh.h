@@ -66,8 +66,6 @@ public:
     const std::optional<Rect>& QuadUv() const { return quad_uv_; }
 
 private:
-    void AddFringe(std::span<const Vec2> edge, std::span<const Vec2> outwards, Color color);
-
     std::vector<MeshVertex> vertices_;
     std::vector<Run> runs_;
     Rect bounds_;

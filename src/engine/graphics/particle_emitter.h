@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/random.h"
+#include "engine/core/static.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 
@@ -77,11 +78,14 @@ private:
     void Emit(const Affine& place, double birth);
     Vec2 PositionOf(const Particle& particle) const;
 
+    /// Seeds each emitter differently without drawing from the stream of the game.
+    static inline Static<std::uint64_t> emitter_count_;
+
     std::deque<Particle> particles_;
-    RandomStream random_;
+    RandomStream random_{++*emitter_count_};
     float owed_ = 0;
     Vec2 last_origin_;
-    double last_time_ = -1;
+    std::int64_t last_frame_ = -2;
 };
 
 }  // namespace zentrail

@@ -56,6 +56,8 @@ public:
 private:
     struct Source;
 
+    explicit Sprite(const Source& source) : source_(&source) {}
+
     const Source* source_ = nullptr;
     Borders borders_;
 };

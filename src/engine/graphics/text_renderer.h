@@ -20,6 +20,7 @@ public:
 private:
     Rect LocalBounds() const override;
     void Draw(Painter& painter, const Affine& to_screen) const override;
+    const TextLayout& Arranged() const;
 
     std::string text_;
     TextStyle style_;

@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace zentrail {
 
 class Painter;
+class Texture;
 
 /// The surface that the scene is drawn on, in a window or out of sight. There is at most one at a time.
 class Display {
@@ -47,10 +48,14 @@ public:
 private:
     struct Video;
 
+    /// Draws out of sight and reads the top left corner of the result.
+    Picture DrawAndRead(int width, int height);
+
     std::unique_ptr<Video> video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<Texture> target_;
 };
 
 /// A picture of the screen; needs no window.

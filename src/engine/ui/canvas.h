@@ -31,7 +31,7 @@ public:
     void Fit();
     static void FitAll();
 
-    /// The enabled canvases from back to front; of two with one order the older is behind.
+    /// The enabled canvases from back to front; of two with one order, the one enabled first is behind.
     static std::vector<Canvas*> All();
 
     /// Visits the enabled graphics on active objects from back to front, on this canvas or on all.

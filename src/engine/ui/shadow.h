@@ -15,6 +15,9 @@ public:
     explicit Shadow(Color effect_color = Color::Black(), Vec2 effect_distance = {1, -4})
         : color(effect_color), distance(effect_distance) {}
 
+    /// The colour to draw with behind a graphic of that opacity.
+    Color Faded(float graphic_alpha) const;
+
     void CopyTo(Object& target) const override;
 };
 

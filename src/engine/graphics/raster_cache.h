@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/patch.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+
+namespace zentrail {
+
+/// A sprite at one size on the graphics card.
+struct Raster {
+    Texture texture;
+    std::vector<Patch> patches;
+
+    /// The share of the picture outside which nothing shows.
+    Rect trimmed;
+
+    /// The pixel columns and rows that bound its nine slices.
+    std::array<int, 4> slice_columns;
+    std::array<int, 4> slice_rows;
+
+    std::int64_t last_frame = 0;
+};
+
+/// Rasterises sprites when they are first needed at a size, and forgets what has not been drawn for a while.
+class RasterCache {
+public:
+    enum class Match {
+        /// For what rests on whole pixels.
+        Exact,
+        /// Somewhat larger is as good, or better: for what moves, turns or zooms.
+        Near,
+    };
+
+    explicit RasterCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+    /// Valid until the frame ends.
+    const Raster& Get(const Sprite& sprite, Vec2 pixels, Match match);
+
+    void EndFrame();
+
+private:
+    Raster Make(const Sprite& sprite, Vec2 pixels) const;
+
+    SDL_Renderer& renderer_;
+    std::unordered_map<Sprite, std::list<Raster>, Sprite::Hash> rasters_;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace zentrail

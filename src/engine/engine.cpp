@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
 
 namespace zentrail {
 
@@ -34,6 +35,7 @@ void Engine::Frame(float real_seconds, const std::function<void()>& draw) {
     Time::BeginFrame(real_seconds);
     ApplyFocus();
     Input::BeginFrame();
+    Canvas::FitAll();
     while (Time::TakeStep()) StepPhysics();
     Physics::Interpolate();
 

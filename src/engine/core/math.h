@@ -122,6 +122,15 @@ struct Rect {
     }
     constexpr Vec2 Clamp(Vec2 p) const { return {std::clamp(p.x, min.x, max.x), std::clamp(p.y, min.y, max.y)}; }
 
+    constexpr bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    constexpr Rect Grown(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
+
+    /// Empty when the two do not overlap.
+    constexpr Rect Intersection(const Rect& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    }
+
     /// Grown just enough to hold `p`.
     constexpr Rect Including(Vec2 p) const {
         return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
@@ -134,6 +143,9 @@ struct Affine {
     Vec2 x_axis{1, 0};
     Vec2 y_axis{0, 1};
     Vec2 origin;
+
+    /// It may scale and mirror, but does not turn.
+    constexpr bool IsUpright() const { return x_axis.y == 0 && y_axis.x == 0; }
 
     constexpr Vec2 Direction(Vec2 v) const { return x_axis * v.x + y_axis * v.y; }
     constexpr Vec2 operator()(Vec2 point) const { return origin + Direction(point); }

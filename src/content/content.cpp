@@ -1,0 +1,16 @@
+#include "content/content.h"
+
+#include "content/services.h"
+#include "engine/scene/resources.h"
+#include "foundation/prefab_paths.h"
+#include "foundation/scene_names.h"
+
+namespace zentrail {
+
+void RegisterPrefab(std::string_view path, std::function<void(Object&)> build) {
+    Resources::RegisterPrefab(prefabs::FullPath(path), std::move(build));
+}
+
+void RegisterContent() { Scenes::Register(0, scene_names::kRouter, SpawnServices); }
+
+}  // namespace zentrail

@@ -1,0 +1,75 @@
+#include "content/services.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "foundation/popups/resources_controller_v1.h"
+#include "foundation/popups/share_gui.h"
+#include "foundation/save_player_prefs.h"
+#include "foundation/settings.h"
+#include "foundation/sound/sound_manager.h"
+#include "online/api/api.h"
+#include "online/ghosts/ghost_manager.h"
+
+namespace zentrail {
+namespace {
+
+void RootInterface(Object& root) {
+    root.Add<Canvas>(10);
+    root.Add<resources_controller_v1>();
+    root.Add<share_GUI>();
+    root.AddChild("Popups").layout = {.anchor_min = {0, 0}, .anchor_max = {1, 1}};
+}
+
+void Sounds(Object& root) {
+    const auto source = [&root](const char* clip) -> AudioSource& {
+        auto& added = root.AddChild(clip).Add<AudioSource>();
+        added.clip = {clip};
+        return added;
+    };
+    auto& sounds = root.Add<SoundManager>();
+    sounds.click = source("click");
+    sounds.coin_earning_pack = source("coin_earning_pack");
+    sounds.coin_earning_one = source("coin_earning_one");
+    sounds.car_start_1 = source("car_start_1");
+    sounds.car_start_2 = source("car_start_2");
+    sounds.swipe = source("swipe");
+    sounds.mainMusic = source("mainMusic");
+    sounds.congratulations = source("congratulations");
+    sounds.purchase = source("purchase");
+    sounds.upgrade = source("upgrade");
+    sounds.gold_shin_low = source("gold_shin_low");
+    sounds.gold_shin_high = source("gold_shin_high");
+    sounds.gold_collect = source("gold_collect");
+    sounds.level_music = source("level_music");
+    sounds.coin_play = source("coin_play");
+    sounds.success = source("success");
+    sounds.win_male = source("win_male");
+    sounds.failure = source("failure");
+    sounds.crash = source("crash");
+    sounds.crash1 = source("crash1");
+    sounds.crash2 = source("crash2");
+    sounds.crash3 = source("crash3");
+    sounds.beep = source("beep");
+    sounds.refuel = source("refuel");
+    sounds.no2 = source("no2");
+    sounds.flag = source("flag");
+    sounds.woohoo = source("woohoo");
+    sounds.wow = source("wow");
+    sounds.awasome = source("awasome");
+    sounds.amazing = source("amazing");
+    sounds.great = source("great");
+    sounds.mainMusic->loop = true;
+    sounds.level_music->loop = true;
+}
+
+}  // namespace
+
+void SpawnServices() {
+    RootInterface(Scenes::Spawn("share_GUI"));
+    Sounds(Scenes::Spawn("SoundManager"));
+    Scenes::Spawn("SavePlayerPrefs").Add<SavePlayerPrefs>();
+    Scenes::Spawn("GhostManager").Add<GhostManager>();
+    Scenes::Spawn("API").Add<API>(Settings::Current().server_url);
+}
+
+}  // namespace zentrail

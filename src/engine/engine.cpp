@@ -10,6 +10,8 @@
 #include "engine/scene/scheduler.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/shortcut.h"
 
 namespace zentrail {
 
@@ -36,6 +38,8 @@ void Engine::Frame(float real_seconds, const std::function<void()>& draw) {
     ApplyFocus();
     Input::BeginFrame();
     Canvas::FitAll();
+    Pointers::Dispatch();
+    Shortcut::Dispatch();
     while (Time::TakeStep()) StepPhysics();
     Physics::Interpolate();
 
@@ -57,7 +61,10 @@ void Engine::Frame(float real_seconds, const std::function<void()>& draw) {
 void Engine::ApplyFocus() {
     if (!scene_has_started_ || has_focus_ == wants_focus_) return;
     has_focus_ = wants_focus_;
-    if (!has_focus_) Input::ReleaseAll();
+    if (!has_focus_) {
+        Input::ReleaseAll();
+        Shortcut::ReleaseAll();
+    }
     Scheduler::AnnounceFocus(has_focus_);
 }
 

@@ -31,6 +31,9 @@ public:
     void Focus();
     bool HasFocus() const { return focused_ == this; }
 
+    /// Whether a field that is on the screen has the keyboard.
+    static bool IsAnyTyping() { return focused_ && focused_->IsActiveAndEnabled(); }
+
 private:
     bool Takes(Gesture gesture) const override { return gesture == Gesture::Press; }
     void OnPointerDown(const PointerEvent& event) override;

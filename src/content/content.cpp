@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/effects/flying_currency.h"
+#include "content/popups/common_popups.h"
 #include "content/services.h"
 #include "engine/scene/resources.h"
 #include "foundation/prefab_paths.h"
@@ -11,6 +13,10 @@ void RegisterPrefab(std::string_view path, std::function<void(Object&)> build) {
     Resources::RegisterPrefab(prefabs::FullPath(path), std::move(build));
 }
 
-void RegisterContent() { Scenes::Register(0, scene_names::kRouter, SpawnServices); }
+void RegisterContent() {
+    Scenes::Register(0, scene_names::kRouter, SpawnServices);
+    RegisterCommonPopups();
+    RegisterFlyingCurrency();
+}
 
 }  // namespace zentrail

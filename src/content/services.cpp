@@ -1,9 +1,7 @@
 #include "content/services.h"
 
+#include "content/popups/common_popups.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/canvas.h"
-#include "foundation/popups/resources_controller_v1.h"
-#include "foundation/popups/share_gui.h"
 #include "foundation/save_player_prefs.h"
 #include "foundation/settings.h"
 #include "foundation/sound/sound_manager.h"
@@ -12,13 +10,6 @@
 
 namespace zentrail {
 namespace {
-
-void RootInterface(Object& root) {
-    root.Add<Canvas>(10);
-    root.Add<resources_controller_v1>();
-    root.Add<share_GUI>();
-    root.AddChild("Popups").layout = {.anchor_min = {0, 0}, .anchor_max = {1, 1}};
-}
 
 void Sounds(Object& root) {
     const auto source = [&root](const char* clip) -> AudioSource& {
@@ -65,7 +56,7 @@ void Sounds(Object& root) {
 }  // namespace
 
 void SpawnServices() {
-    RootInterface(Scenes::Spawn("share_GUI"));
+    InterfaceRoot(Scenes::Spawn("share_GUI"));
     Sounds(Scenes::Spawn("SoundManager"));
     Scenes::Spawn("SavePlayerPrefs").Add<SavePlayerPrefs>();
     Scenes::Spawn("GhostManager").Add<GhostManager>();

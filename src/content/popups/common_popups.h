@@ -17,4 +17,6 @@ void ReceivePopup(Object& root);
 void AskPopup(Object& root);
 void SocialAskPopup(Object& root);
 
+void RegisterCommonPopups();
+
 }  // namespace zentrail

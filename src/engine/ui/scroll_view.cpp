@@ -46,7 +46,7 @@ bool ScrollView::Takes(Gesture gesture) const {
     return gesture == Gesture::Wheel ? wheel_step != 0 : gesture != Gesture::Hover;
 }
 
-void ScrollView::OnCreate() {
+void ScrollView::OnStart() {
     if (bar) bar->on_change.Add(*this, &ScrollView::SetNormalizedPosition);
 }
 

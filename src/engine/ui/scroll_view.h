@@ -52,7 +52,7 @@ private:
     };
 
     bool Takes(Gesture gesture) const override;
-    void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override { StopMovement(); }
     void OnLateFrame() override;
     void OnPointerDown(const PointerEvent&) override { StopMovement(); }

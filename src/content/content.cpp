@@ -2,6 +2,7 @@
 
 #include "content/effects/flying_currency.h"
 #include "content/popups/common_popups.h"
+#include "content/level/level_scene.h"
 #include "content/services.h"
 #include "engine/scene/resources.h"
 #include "foundation/prefab_paths.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
     Scenes::Register(0, scene_names::kRouter, SpawnServices);
     RegisterCommonPopups();
     RegisterFlyingCurrency();
+    RegisterLevels();
 }
 
 }  // namespace zentrail

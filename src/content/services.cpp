@@ -1,6 +1,7 @@
 #include "content/services.h"
 
 #include "content/popups/common_popups.h"
+#include "content/level/car_templates.h"
 #include "engine/scene/scenes.h"
 #include "foundation/save_player_prefs.h"
 #include "foundation/settings.h"
@@ -59,7 +60,7 @@ void SpawnServices() {
     InterfaceRoot(Scenes::Spawn("share_GUI"));
     Sounds(Scenes::Spawn("SoundManager"));
     Scenes::Spawn("SavePlayerPrefs").Add<SavePlayerPrefs>();
-    Scenes::Spawn("GhostManager").Add<GhostManager>();
+    Scenes::Spawn("GhostManager").Add<GhostManager>().ghosts = GhostTemplates();
     Scenes::Spawn("API").Add<API>(Settings::Current().server_url);
 }
 

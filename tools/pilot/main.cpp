@@ -5,6 +5,7 @@
 
 #include "engine/core/error.h"
 #include "pilot/pilot.h"
+#include "pilot/race.h"
 #include "pilot/script.h"
 
 namespace zentrail {
@@ -43,6 +44,22 @@ void AddScriptMode(CLI::App& app) {
         ->required();
 }
 
+void AddDriveMode(CLI::App& app) {
+    static RaceSetup setup;
+    static std::string style = "careful";
+    static float skill = 1;
+    CLI::App& mode = AddMode(app, "drive", "Drive one Adventure to the third star", [](Pilot& pilot) {
+        const Driver driver(ParseDriveStyle(style), skill);
+        EnterRace(pilot, setup);
+        fmt::print("{}\n", DriveRace(pilot, driver).ToJson());
+    });
+    mode.add_option("--track", setup.track, "Track number; 1000 is the tutorial");
+    mode.add_option("--car", setup.car, "Car index");
+    mode.add_option("--level", setup.level, "Level of all four upgrades")->check(CLI::Range(0, 19));
+    mode.add_option("--style", style, "gas or careful");
+    mode.add_option("--skill", skill, "How much a careful driver dares")->check(CLI::Range(0.0, 1.0));
+}
+
 }  // namespace
 }  // namespace zentrail
 
@@ -50,6 +67,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Zentrail with no display, to test it, look at it and measure it.", "pilot");
     app.require_subcommand(1);
     zentrail::AddScriptMode(app);
+    zentrail::AddDriveMode(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

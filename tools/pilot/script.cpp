@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
 #include "pilot/pilot.h"
+#include "pilot/race.h"
 #include "pilot/sight.h"
 
 namespace zentrail {
@@ -42,6 +43,19 @@ void PressKey(Pilot& pilot, Argument name) {
     pilot.Press(Named(kKeys, ToLower(name, "en"), "key"));
 }
 
+void Drive(Pilot& pilot, Argument style) {
+    const Driver driver(style.empty() ? DriveStyle::Careful : ParseDriveStyle(style));
+    fmt::print("{}\n", DriveRace(pilot, driver).ToJson());
+}
+
+/// "TRACK CAR [LEVEL [STARS]]" skips the menus.
+void Race(Pilot& pilot, Argument numbers) {
+    std::vector<int> values;
+    for (const std::string& word : Split(numbers, ' ')) values.push_back(RoundToInt(Number(word)));
+    values.resize(4);
+    EnterRace(pilot, {values[0], values[1], values[2], values[3]});
+}
+
 void PrintTexts(Pilot& /*pilot*/, Argument /*none*/) {
     for (const std::string& text : sight::VisibleTexts()) fmt::print("{}\n", ReplaceAll(text, "\n", " "));
 }
@@ -74,10 +88,12 @@ void RunLine(Pilot& pilot, std::string_view line) {
         {"key", PressKey},
         {"expect", [](Pilot& p, Argument text) { p.Expect(text); }},
         {"texts", PrintTexts},
+        {"drive", Drive},
         {"shot", [](Pilot& p, Argument file) { p.Shoot(file); }},
         {"focus", SetFocus},
         {"skip", [](Pilot& p, Argument hours) { p.SkipHours(Number(hours)); }},
         {"restart", [](Pilot& p, Argument) { p.Restart(); }},
+        {"race", Race},
         {"pref", SetPreference},
     };
     const std::string_view name = line.substr(0, line.find(' '));

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "online/ghosts/ghost.h"
 #include "online/ghosts/ghost_container.h"
 
 namespace zentrail {
@@ -82,6 +83,41 @@ std::optional<GhostData> GhostManager::Load(std::string_view id) {
 
 bool GhostManager::RecordExists(std::string_view id) {
     return Logged([&] { return DataFolder::Exists(CompressedPath(id)); });
+}
+
+void GhostManager::Require() {
+    if (!Instance) throw Error("GhostManager is null.");
+}
+
+Ghost* GhostManager::CreateGhost(std::string_view id, bool startReplay) const { return Spawn(Load(id), startReplay); }
+
+Ghost* GhostManager::CreateGhost(const APIRecords::ChampionshipObject& run, bool startReplay) const {
+    return Spawn(Logged([&] { return FromBinary(run.data.Bytes()); }), startReplay);
+}
+
+Ghost* GhostManager::Spawn(std::optional<GhostData> record, bool startReplay) const {
+    if (!record || record->version != GhostData::currentGlobalVersion) return nullptr;
+    if (record->car < 0 || record->car >= std::ssize(ghosts)) {
+        Log::Error("Car index out of range: {}", record->car);
+        return nullptr;
+    }
+
+    Object& car = Scenes::Instantiate(ghosts[record->car]);
+    car.name = ghosts[record->car].name + " (Ghost)";
+    auto* ghost = car.Find<Ghost>();
+    if (ghost == nullptr) {
+        Log::Error("Ghost component does not exist on object: {}", car.name);
+        return nullptr;
+    }
+    if (!ghost->CanReplay(*record)) {
+        Log::Error("GhostManager: the record has too few parts for {}", car.name);
+        car.Destroy();
+        return nullptr;
+    }
+
+    ghost->LoadReplay(std::move(record));
+    if (startReplay) ghost->StartReplay();
+    return ghost;
 }
 
 }  // namespace zentrail

@@ -3,16 +3,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
+#include "online/api/api_records.h"
 #include "online/ghosts/ghost_data.h"
 
 namespace zentrail {
+
+class Ghost;
 
 /// The service that keeps recorded runs in the data folder, each under an id. Failures are logged and give nothing.
 class GhostManager : public Component {
 public:
     static inline Ref<GhostManager> Instance;
+
+    /// The ghost car templates, by in-game car index.
+    std::vector<Prefab> ghosts;
+
+    /// Throws unless the service exists.
+    static void Require();
 
     /// Stores the container as "<id>.bz2" or, without `compress`, the bare payload as "<id>"; returns those bytes.
     static std::optional<std::string> Save(std::string_view id, const GhostData& data, bool compress = true);
@@ -26,8 +36,14 @@ public:
     /// Only a compressed file counts.
     static bool RecordExists(std::string_view id);
 
+    /// A ghost car for a stored record or a server's run; null when that is missing, unreadable or does not fit.
+    Ghost* CreateGhost(std::string_view id, bool startReplay) const;
+    Ghost* CreateGhost(const APIRecords::ChampionshipObject& run, bool startReplay) const;
+
 private:
     void OnCreate() override;
+
+    Ghost* Spawn(std::optional<GhostData> record, bool startReplay) const;
 };
 
 }  // namespace zentrail

@@ -1,0 +1,61 @@
+#include "online/ghosts/ghost_recorder.h"
+
+#include "engine/core/time.h"
+#include "engine/storage/codec.h"
+#include "engine/storage/prefs.h"
+#include "foundation/keys.h"
+#include "online/ghosts/ghost_manager.h"
+#include "race/car/sprite_renderer_customizer.h"
+#include "race/game_manager.h"
+
+namespace zentrail {
+namespace {
+
+/// Ten minutes at ten samples a second, which no tank outlasts.
+constexpr std::size_t kReservedSamples = 6000;
+
+}  // namespace
+
+void GhostRecorder::StartRecording() {
+    if (std::exchange(is_recording_, true)) return;
+    timestamps_.clear();
+    timestamps_.reserve(kReservedSamples);
+    states_.clear();
+    states_.reserve(kReservedSamples * targets.size());
+    clock_ = 0;
+    last_sampled_ = -frametime * 1000.0;
+}
+
+GhostData GhostRecorder::Record() const {
+    std::vector<GhostFrame> frames(timestamps_.begin(), timestamps_.end());
+    auto state = states_.begin();
+    for (GhostFrame& frame : frames) {
+        frame.states.assign(state, state + std::ssize(targets));
+        state += std::ssize(targets);
+    }
+    const auto& looks = object().Get<SpriteRendererCustomizer>();
+    return {Prefs::GetString(keys::kUserName), GameManager::SelectedLevel(), 0,
+            looks.GetPaint(), looks.GetWheel(), static_cast<float>(clock_ / 1000), std::move(frames)};
+}
+
+std::optional<std::string> GhostRecorder::SaveRecording(const std::optional<std::string>& id) const {
+    return GhostManager::Save(id ? *id : NewGuid(), Record());
+}
+
+std::optional<std::string> GhostRecorder::ToBinary() const { return GhostManager::ToBinary(Record()); }
+
+void GhostRecorder::OnCreate() { GhostManager::Require(); }
+
+void GhostRecorder::OnPhysicsStep() {
+    if (!is_recording_) return;
+    if (clock_ - last_sampled_ >= frametime * 1000.0) Sample();
+    clock_ += Time::kStep * 1000.0;
+}
+
+void GhostRecorder::Sample() {
+    last_sampled_ = clock_;
+    timestamps_.push_back(static_cast<float>(clock_));
+    for (const Ref<Object>& target : targets) states_.emplace_back(target->Position(), target->Rotation());
+}
+
+}  // namespace zentrail

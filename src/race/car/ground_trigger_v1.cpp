@@ -1,0 +1,47 @@
+#include "race/car/ground_trigger_v1.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/time.h"
+#include "race/car/car_parts.h"
+#include "race/car/car_sensors.h"
+#include "race/game_manager.h"
+
+namespace zentrail {
+
+std::string ground_trigger_v1::TestString() { return fmt::format("FLY {:.1f}", Instance ? Instance->HangTime() : 0); }
+
+void ground_trigger_v1::Wheel::Advance(float seconds) {
+    flying = contact && !contact->isColliding();
+    if (flying) {
+        fly_time += seconds;
+        if (fly_time > ignoreFlyTime) ground_time = 0;
+    } else {
+        ground_time += seconds;
+        fly_time = 0;
+    }
+}
+
+void ground_trigger_v1::OnCreate() {
+    Instance = this;
+    for (GroundCheck* wheel : object().Root().FindAllInChildren<GroundCheck>()) {
+        if (wheel->object().name == car_parts::kBackWheel) back_.contact = wheel;
+        if (wheel->object().name == car_parts::kFrontWheel) front_.contact = wheel;
+    }
+}
+
+void ground_trigger_v1::OnStart() { counts_from_ = Time::Now() + offTimeAtStart; }
+
+void ground_trigger_v1::OnFrame() {
+    if (Time::Now() < counts_from_) return;
+    back_.Advance(Time::Delta());
+    front_.Advance(Time::Delta());
+    hang_time_ = Flying() ? hang_time_ + Time::Delta() : 0;
+    if (GameManager::RaceStarted() && !GameManager::RaceEnded()) ClaimAirTimeBonus();
+}
+
+void ground_trigger_v1::ClaimAirTimeBonus() const {
+    if (hang_time_ <= minShowEffectTime) return;
+}
+
+}  // namespace zentrail

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace zentrail {
+
+class GroundCheck;
+
+/// Times how long a car's two wheels have been on or off the ground, and claims the bonus for a long jump.
+class ground_trigger_v1 : public Component {
+public:
+    /// Seconds after the start for which the car counts as standing on the ground.
+    static constexpr float offTimeAtStart = 2.5f;
+
+    /// The hang times that earn the first and the second bonus.
+    static constexpr float minShowEffectTime = 1;
+    static constexpr float minShowSpecialEffectTime = 2;
+
+    /// A wheel keeps its time on the ground over a hop no longer than this.
+    static constexpr float ignoreFlyTime = 0.4f;
+
+    static inline Ref<ground_trigger_v1> Instance;
+
+    static std::string TestString();
+
+    /// Both wheels were found.
+    bool IsSetUp() const { return back_.contact && front_.contact; }
+
+    /// Both wheels are in the air, and for how many seconds.
+    bool Flying() const { return back_.flying && front_.flying; }
+    float HangTime() const { return hang_time_; }
+
+    bool BackWheelFlying() const { return back_.flying; }
+    bool FrontWheelFlying() const { return front_.flying; }
+    float BackWheelGroundTime() const { return back_.ground_time; }
+    float FrontWheelGroundTime() const { return front_.ground_time; }
+    float BackWheelFlyTime() const { return back_.fly_time; }
+    float FrontWheelFlyTime() const { return front_.fly_time; }
+
+private:
+    struct Wheel {
+        Ref<GroundCheck> contact;
+        bool flying = false;
+        float ground_time = 3;
+        float fly_time = 0;
+
+        void Advance(float seconds);
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    void ClaimAirTimeBonus() const;
+
+    Wheel back_;
+    Wheel front_;
+    float hang_time_ = 0;
+    double counts_from_ = 0;
+};
+
+}  // namespace zentrail

@@ -1,0 +1,18 @@
+#include "race/car/start_point.h"
+
+#include "race/game_manager.h"
+
+namespace zentrail {
+
+void StartPoint::OnCreate() { object().SetPosition(GameManager::Instance->StartPosition()); }
+
+void StartPoint::OnStart() {
+    // Set right for good, because the paint, the upgrades and the recording all follow the selection.
+    int selected = 0;
+    if (selected < 0 || selected >= std::ssize(cars)) selected = 0;
+
+    const Prefab& car = cars[selected];
+    Scenes::Instantiate(car, object().Position(), object().Rotation()).name = car.name;
+}
+
+}  // namespace zentrail

@@ -1,0 +1,24 @@
+#include "race/pickups/fuel_item.h"
+
+#include <fmt/core.h>
+
+#include "foundation/sound/sound_manager.h"
+#include "race/game_manager.h"
+
+namespace zentrail {
+
+std::string fuel_item::ToString() const { return fmt::format("[fuel_item: {}]", count_use); }
+
+void fuel_item::OnFrame() {
+    if (is_init_spawn) return;
+    SettleOnGround(DISTANCE_Y_VS_GROUND);
+    trigger->SetEnabled(true);
+}
+
+void fuel_item::OnTouched(Collider& /*collector*/) {
+    set_active(false);
+    SoundManager::play_scale(&SoundManager::refuel, 2);
+    GameManager::Instance->AddFuel(RoundToInt(GameManager::Instance->fuel_need()));
+}
+
+}  // namespace zentrail

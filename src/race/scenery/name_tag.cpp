@@ -1,0 +1,45 @@
+#include "race/scenery/name_tag.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+
+namespace zentrail {
+
+void NameTag::ChangeName(const std::string& name) { nameText->text = name; }
+void NameTag::ChangeColor(Color color) { nameText->color = color; }
+
+// After the camera has moved, or the tag would trail its car by a frame.
+void NameTag::OnLateFrame() {
+    if (!target) return;
+    const NameTagManager& manager = *NameTagManager::Instance;
+    const Vec2 car_on_screen = manager.Camera().WorldToScreen(target->Position()).xy();
+    object().SetPosition(manager.Area().WorldRect().Clamp(car_on_screen + Offset * manager.Canvas().ScaleFactor()));
+
+    if (!fade || !FadeReference) return;
+    const float gap = Distance(target->Position().xy(), FadeReference->Position().xy());
+    canvas->alpha = InverseLerp(minOpacityDistance, maxOpacityDistance, gap);
+}
+
+NameTag& NameTagManager::CreateNameTag(Object& target, const std::string& playerName, bool fade) const {
+    auto& tag = Scenes::Instantiate(tag_template, &Area()).Get<NameTag>();
+    tag.ChangeTarget(target);
+    tag.ChangeName(playerName);
+    tag.ChangeFade(fade);
+    return tag;
+}
+
+NameTag& NameTagManager::CreateNameTag(Object& target, const std::string& playerName, bool fade, Color color) const {
+    NameTag& tag = CreateNameTag(target, playerName, fade);
+    tag.ChangeColor(color);
+    return tag;
+}
+
+void NameTagManager::OnCreate() {
+    Instance = this;
+    camera_ = Camera::Main();
+    canvas_ = object().FindInParents<zentrail::Canvas>();
+}
+
+}  // namespace zentrail

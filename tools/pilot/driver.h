@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+namespace zentrail {
+
+class CarController;
+
+enum class DriveStyle {
+    /// Holds the gas pedal down, whatever happens.
+    Gas,
+    /// Eases off in a wheelie, and turns the car in the air to meet the slope where it will land.
+    Careful,
+};
+
+/// Reads "gas" or "careful"; throws for anything else.
+DriveStyle ParseDriveStyle(std::string_view name);
+
+enum class Pedal { None, Gas, Brake };
+
+/// Works the pedals of the race's car as a player would, by what can be seen, deciding five times a second.
+class Driver {
+public:
+    /// `skill` runs from 0 to 1; a careful driver with less of it dares only a part of the car's top speed.
+    explicit Driver(DriveStyle style = DriveStyle::Careful, float skill = 1) : style_(style), skill_(skill) {}
+
+    /// Call before every frame of a race.
+    void Steer();
+    void LetGo() { Hold(Pedal::None); }
+
+private:
+    Pedal Decide(const CarController& car) const;
+    Pedal DecideOnGround(const CarController& car) const;
+    void Hold(Pedal pedal);
+
+    DriveStyle style_;
+    float skill_;
+    Pedal held_ = Pedal::None;
+    double next_decision_ = 0;
+};
+
+}  // namespace zentrail

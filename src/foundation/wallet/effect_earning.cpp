@@ -15,6 +15,7 @@
 #include "foundation/wallet/effect_earning_controller.h"
 #include "foundation/wallet/shop_gui.h"
 #include "meta/wallet/money_handler.h"
+#include "race/game_manager.h"
 
 namespace zentrail {
 namespace {
@@ -179,6 +180,7 @@ void effect_earning::OnDisable() {
 }
 
 void effect_earning::Credit() const {
+    if (type == TYPE::FUEL && GameManager::Instance) GameManager::Instance->AddFuel(effectValue);
     if (!shop_GUI::Instance) return;
     if (type == TYPE::COIN) shop_GUI::Instance->set_money_text(0, effectValue, 0);
     if (type == TYPE::GOLD) shop_GUI::Instance->set_money_text(effectValue, 0, 0);

@@ -27,6 +27,8 @@ struct APIRecords {
 
     /// An account; `username` is the device's name for it, `data.name` the one that players see.
     struct UserObject {
+        static constexpr int kMaxNameLength = 14;
+
         struct Data {
             std::string name;
             std::vector<CarObject> cars;

@@ -15,7 +15,6 @@ using R = APIRecords;
 
 constexpr std::size_t kMaxTextSize = 128;
 constexpr std::size_t kMaxRecordSize = 32 * 1024;
-constexpr int kMaxNameLength = 14;
 constexpr int kMaxOpponents = 12;
 
 /// Ends a request with a status other than 200.
@@ -163,7 +162,7 @@ std::string Service::GetUser(const Request& request) {
 std::string Service::PutUser(const Request& request, int user) {
     Require(ParseInt(request.path[1]) == user, 403, "Not your account");
     const auto data = Body<R::UserObject::Data>(request);
-    Require(CharacterCount(data.name) <= kMaxNameLength, 400, "The name is too long");
+    Require(CharacterCount(data.name) <= R::UserObject::kMaxNameLength, 400, "The name is too long");
     store_.UpdateUser(user, data);
     return IdReply(user);
 }

@@ -1,0 +1,96 @@
+#include "engine/storage/codec.h"
+#include "engine/storage/data_folder.h"
+#include "online/ghosts/ghost_manager.h"
+#include "support/engine_test.h"
+#include "support/sample_ghost.h"
+
+namespace zentrail {
+namespace {
+
+using GhostFilesTest = EngineTest;
+
+constexpr std::size_t kFrameCountAt = 28;
+constexpr std::size_t kFrameSize = 56;
+constexpr std::size_t FrameAt(std::size_t index) { return kFrameCountAt + 4 + index * kFrameSize; }
+
+std::string WithInt(std::string bytes, std::size_t at, std::int32_t value) {
+    ByteWriter number;
+    number.Int(value);
+    return bytes.replace(at, 4, number.Bytes());
+}
+
+TEST_F(GhostFilesTest, TheRecordHasItsPublishedLayout) {
+    GhostFrame frame(2);
+    frame.states = {{{1, 2, -2}, -90}};
+    const auto payload = GhostPayload({"Ab", 1, 2, 3, 4, 1.5f, {frame}});
+    EXPECT_EQ(HexEncode(payload.substr(0, 55)),
+              "02000000" "024162" "01000000" "02000000" "03000000" "04000000" "0000c03f" "01000000"
+              "00000040" "01000000" "0000803f" "00000040" "000000c0" "00008743");
+    EXPECT_EQ(payload.substr(55), std::string(201, '\0'));
+    EXPECT_TRUE(PackGhost(payload).starts_with(std::string("\0\1\0\0BZh9", 8)));
+
+    EXPECT_EQ(GhostPayload(SampleGhost(0, std::string(226, 'x'))).size(), 256u);
+    EXPECT_EQ(GhostPayload(SampleGhost(0, std::string(227, 'x'))).size(), 512u);
+}
+
+TEST_F(GhostFilesTest, SavedRunsComeBackByTheirId) {
+    GhostManager::Save("Track", SampleGhost(5, "bare"), false);
+    EXPECT_FALSE(GhostManager::RecordExists("Track"));
+    EXPECT_EQ(GhostManager::Load("Track")->player, "bare");
+
+    const auto container = GhostManager::Save("Track.old", SampleGhost());
+    Restart();
+    EXPECT_EQ(DataFolder::Read("Track.bz2"), container);
+    EXPECT_TRUE(GhostManager::RecordExists("Track"));
+    EXPECT_EQ(GhostPayload(*GhostManager::Load("Track")), GhostPayload(SampleGhost()));
+
+    EXPECT_FALSE(GhostManager::Load("Other"));
+    EXPECT_EQ(log.Count("/Other file not found"), 1);
+}
+
+TEST_F(GhostFilesTest, AnIdNeverLeadsOutOfTheDataFolder) {
+    for (const char* id : {"../escape", "/tmp/escape", "..", ""}) {
+        EXPECT_FALSE(GhostManager::Save(id, SampleGhost())) << id;
+        EXPECT_FALSE(GhostManager::Load(id)) << id;
+        EXPECT_EQ(log.TakeErrors("is not a file name"), 2) << id;
+    }
+}
+
+TEST_F(GhostFilesTest, ARecordEndsAtItsFirstBadField) {
+    const auto good = GhostPayload(SampleGhost());
+    const struct {
+        const char* what;
+        std::string container;
+        std::size_t frames;
+        int errors;
+    } cases[] = {
+        {"a length that ends in frame 10", WithInt(PackGhost(good), 0, FrameAt(9) + 30), 9, 1},
+        {"a stream shorter than its length", WithInt(PackGhost(good), 0, 50'000), 20, 0},
+        {"a newer version", PackGhost(WithInt(good, 0, 3)), 0, 0},
+        {"a negative frame count", PackGhost(WithInt(good, kFrameCountAt, -1)), 0, 0},
+        {"too many frames", PackGhost(WithInt(good, kFrameCountAt, 1 << 30)), 0, 1},
+        {"too many states", PackGhost(WithInt(good, FrameAt(3) + 4, 1 << 30)), 3, 1},
+        {"a position that is no number", PackGhost(WithInt(good, FrameAt(5) + 8, 0x7FC00000)), 5, 1},
+    };
+    for (const auto& [what, container, frames, errors] : cases) {
+        EXPECT_EQ(GhostManager::FromBinary(container).value().frames.size(), frames) << what;
+        EXPECT_EQ(log.TakeErrors(""), errors) << what;
+    }
+}
+
+TEST_F(GhostFilesTest, ADamagedContainerGivesNothingAndItsFileIsKept) {
+    const auto good = GhostManager::ToBinary(SampleGhost()).value();
+    for (const auto& bad : {std::string("\1"), good.substr(0, good.size() / 2), WithInt(good, 40, 0),
+                            WithInt(good, 0, -1), WithInt(good, 0, (16 << 20) + 1)}) {
+        EXPECT_FALSE(GhostManager::FromBinary(bad));
+        EXPECT_EQ(log.TakeErrors(""), 1);
+    }
+
+    DataFolder::Write("Track.bz2", "junk");
+    EXPECT_FALSE(GhostManager::Load("Track"));
+    EXPECT_EQ(DataFolder::Read("Track.bz2.bad"), "junk");
+    EXPECT_EQ(log.TakeErrors("Track.bz2"), 1);
+}
+
+}  // namespace
+}  // namespace zentrail

@@ -6,17 +6,13 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scene_names.h"
+#include "foundation/service.h"
 #include "online/api/api.h"
 
 namespace zentrail {
 
 void UserManager::OnStart() {
-    if (Instance) {
-        object().Destroy();
-    } else {
-        Instance = this;
-        object().KeepAcrossScenes();
-    }
+    KeepFirst(Instance, *this);
     Instance->Login();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "engine/platform/platform.h"
-#include "engine/scene/object.h"
+#include "foundation/service.h"
 #include "online/api/api_logger.h"
 #include "online/api/upload_policy.h"
 
@@ -95,11 +95,7 @@ API::API(std::string base_url) : base_url_(std::move(base_url)) {
     while (base_url_.ends_with('/')) base_url_.pop_back();
 }
 
-void API::OnCreate() {
-    if (Instance) return object().Destroy();
-    Instance = this;
-    object().KeepAcrossScenes();
-}
+void API::OnCreate() { KeepFirst(Instance, *this); }
 
 void API::OnFocus(bool has_focus) { has_focus ? APILogger::Load() : APILogger::Save(); }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
-#include "engine/scene/object.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "foundation/service.h"
 #include "online/ghosts/ghost.h"
 #include "online/ghosts/ghost_container.h"
 
@@ -47,11 +47,7 @@ std::invoke_result_t<Action> Logged(Action action) {
 
 }  // namespace
 
-void GhostManager::OnCreate() {
-    if (Instance) return object().Destroy();
-    Instance = this;
-    object().KeepAcrossScenes();
-}
+void GhostManager::OnCreate() { KeepFirst(Instance, *this); }
 
 std::optional<std::string> GhostManager::Save(std::string_view id, const GhostData& data, bool compress) {
     return Logged([&] {

@@ -54,7 +54,7 @@ struct LandscapeSpec {
     /// From far to near.
     std::vector<Layer> layers;
 
-    /// The lip of the ground: 8 by 2.5 m, repeating sideways, with the line that cars drive on 0.4 m below its top.
+    /// The lip of the ground: 9.6 by 3 m, repeating sideways, with the line that cars drive on 0.48 m below its top.
     Sprite surface;
 
     /// From the lip down.

@@ -11,12 +11,12 @@ namespace {
 
 using Line = std::vector<Vec2>;
 
-constexpr float kSurfaceRepeat = 8;
-constexpr float kSurfaceAbove = 0.4f;
-constexpr float kSurfaceBelow = 2.1f;
+constexpr float kSurfaceRepeat = 9.6f;
+constexpr float kSurfaceAbove = 0.48f;
+constexpr float kSurfaceBelow = 2.52f;
 
 /// The soil begins behind the opaque part of the lip.
-constexpr float kSoilTop = 0.6f;
+constexpr float kSoilTop = 0.8f;
 constexpr float kSoilLayerDepth = 3.1f;
 
 /// More than half the height of any view.
@@ -34,7 +34,7 @@ Line Refined(const Line& points) {
 
 /// Taken over a few metres, so that the lip does not fold over itself under a sharp edge.
 Vec2 NormalAt(const TrackProfile& profile, float x) {
-    const Vec2 along = (profile.PointAt(x + 1.5f) - profile.PointAt(x - 1.5f)).Normalized();
+    const Vec2 along = (profile.PointAt(x + 2) - profile.PointAt(x - 2)).Normalized();
     return {-along.y, along.x};
 }
 
@@ -63,6 +63,10 @@ Line Trace(const TrackProfile& profile, HeightAt height_at) {
     return line;
 }
 
+Line SoilTop(const TrackProfile& profile) {
+    return Trace(profile, [&](float x) { return profile.HeightAt(x) - kSoilTop; });
+}
+
 /// The top of a layer of soil, which echoes the ground more faintly the deeper it lies.
 float StratumAt(const TrackProfile& profile, int layer, float x) {
     const int reach = 2 * layer + 1;
@@ -77,7 +81,7 @@ Mesh SoilMesh(const TrackProfile& profile, const std::vector<Color>& colors) {
     const float floor = std::ranges::min(profile.Points(), {}, &Vec2::y).y - kBedrockDepth;
 
     Mesh mesh;
-    Line top = Trace(profile, [&](float x) { return profile.HeightAt(x) - kSoilTop; });
+    Line top = SoilTop(profile);
     for (int layer = 0; layer < layers; ++layer) {
         Line bottom =
             Trace(profile, [&](float x) { return layer + 1 < layers ? StratumAt(profile, layer + 1, x) : floor; });
@@ -106,7 +110,7 @@ Mesh PoolsMesh(const TrackProfile& profile, Color color) {
 
 void DressGround(Object& ground, const TrackProfile& profile, const LandscapeSpec& look) {
     ground.Add<MeshRenderer>(PoolsMesh(profile, look.pool), scenery_order::kProps);
-    ground.Add<MeshRenderer>(SoilMesh(profile, look.soil), scenery_order::kSoil);
+    ground.Add<MeshRenderer>(SoilMesh(profile, look.soil), scenery_order::kSoil).solid_below = SoilTop(profile);
     ground.Add<MeshRenderer>(SurfaceMesh(profile), scenery_order::kSurface).material.texture = look.surface;
 }
 

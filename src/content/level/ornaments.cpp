@@ -82,8 +82,8 @@ void StrewProps(Object& parent, const TrackSpec& track, const LandscapeSpec& loo
 }
 
 void StrewBuried(Object& parent, const TrackProfile& profile, const LandscapeSpec& look) {
-    constexpr float kShallowest = 3.2f;
-    constexpr float kDepthRange = 11;
+    constexpr float kShallowest = 3.4f;
+    constexpr float kDepthRange = 10;
     RandomStream random(profile.Points().size());
 
     // A long stride through the depths keeps neighbours from touching.

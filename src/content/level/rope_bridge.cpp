@@ -13,12 +13,14 @@ namespace {
 
 constexpr float kPlankLength = 2;
 constexpr float kPlankThickness = 0.5f;
+constexpr float kPlankMass = 4;
 
-/// A chain that is much lighter than its load stretches in the solver.
-constexpr float kPlankMass = 6;
+/// The hangers bear the weight, because a taut chain of hinges stretches in the solver and never comes to rest.
+constexpr float kHangerFrequency = 1.8f;
+constexpr float kHangerDamping = 0.5f;
 
 /// The middle of an empty bridge hangs this share of its span below the banks.
-constexpr float kSag = 0.025f;
+constexpr float kSag = 0.02f;
 
 Vec2 HingeAt(const TrackProfile::Bridge& span, float share) {
     const float sag = 4 * share * (1 - share) * kSag * Distance(span.from, span.to);
@@ -43,10 +45,10 @@ Rigidbody& BuildPlank(Object& plank, Vec2 left, Vec2 right, Rigidbody* previous)
     plank.SetLocalRotation((right - left).Angle());
 
     auto& body = plank.Add<Rigidbody>(kPlankMass);
-    body.SetDrag(2);
     body.SetAngularDrag(2);
     plank.Add<BoxCollider>(Vec2{length, kPlankThickness}).SetMaterial({.friction = 1});
     plank.Add<HingeJoint>(Vec2{-length / 2, 0}, previous);
+    plank.Add<SpringJoint>(Vec2{0, 2}, kHangerFrequency, kHangerDamping);
     DressPlank(plank, length);
     return body;
 }

@@ -20,6 +20,9 @@ public:
     Mesh mesh;
     Material material;
 
+    /// A line from left to right under which the mesh is opaque all the way down, so that nothing behind is drawn.
+    std::vector<Vec2> solid_below;
+
     MeshRenderer() = default;
     explicit MeshRenderer(Mesh shown, int order = 0) : mesh(std::move(shown)) { sorting_order = order; }
 
@@ -28,6 +31,7 @@ public:
 private:
     Rect LocalBounds() const override { return mesh.Bounds(); }
     void Draw(Painter& painter, const Affine& to_screen) const override;
+    void AddCover(Cover& cover, Painter& painter, const Affine& to_screen) const override;
 };
 
 }  // namespace zentrail

@@ -40,7 +40,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& to_screen, const Re
 
     Rect place = Snapped(to_screen, rect);
     // A whole picture keeps the size of its raster wherever it lies.
-    if (uv == kWhole && IsResting(to_screen)) place.max = place.min + Rounded(rect.Size() * resting_scale_) / resting_scale_;
+    if (uv == kWhole && IsResting(to_screen))
+        place.max = place.min + Rounded(rect.Size() * resting_scale_) / resting_scale_;
 
     const Rect seen = Remapped(Visible(to_screen), place, uv).Intersection(uv);
     for (float v = std::floor(seen.min.y); v < seen.max.y; ++v) {
@@ -56,15 +57,18 @@ void Painter::DrawSliced(const Sprite& sprite, float scale, const Affine& to_scr
     if (tint.a <= 0 || !CanSee(to_screen, rect)) return;
     // In a rectangle too small for the borders they all shrink alike, so that round corners stay round.
     const Borders& borders = sprite.SliceBorders();
-    scale = std::min({scale, rect.Width() / (borders.left + borders.right), rect.Height() / (borders.bottom + borders.top)});
+    scale = std::min(
+        {scale, rect.Width() / (borders.left + borders.right), rect.Height() / (borders.bottom + borders.top)});
     const Raster& raster = RasterOf(sprite, to_screen, sprite.Size() * scale);
     const Vec2 texels{static_cast<float>(raster.texture.Width()), static_cast<float>(raster.texture.Height())};
-    const Vec2 size = IsResting(to_screen) ? Rounded(sprite.Size() * scale * resting_scale_) / resting_scale_ : sprite.Size() * scale;
+    const Vec2 size =
+        IsResting(to_screen) ? Rounded(sprite.Size() * scale * resting_scale_) / resting_scale_ : sprite.Size() * scale;
     const Rect place = Snapped(to_screen, rect);
 
     std::array<Vec2, 4> uv;
     for (int i = 0; i < 4; ++i) {
-        uv[i] = Divided({static_cast<float>(raster.slice_columns[i]), static_cast<float>(raster.slice_rows[i])}, texels);
+        uv[i] =
+            Divided({static_cast<float>(raster.slice_columns[i]), static_cast<float>(raster.slice_rows[i])}, texels);
     }
     const Vec2 inner_min = place.Clamp(place.min + uv[1] * size);
     const Vec2 inner_max = Rect{inner_min, place.max}.Clamp(place.max - (uv[3] - uv[2]) * size);
@@ -93,8 +97,14 @@ void Painter::DrawRaster(const Raster& raster, const Affine& to_screen, const Re
         const bool flat = patch.kind == Patch::Kind::Flat;
         const Color color = flat ? tint * Color::Bytes(patch.color.r, patch.color.g, patch.color.b) : tint;
         const bool opaque = patch.kind != Patch::Kind::Blended && tint.a >= 1;
-        batch_.Use(flat ? nullptr : &raster.texture, opaque ? Area(to_screen(place)) : 0);
-        batch_.AddQuad(to_screen, place, Premultiplied(color), piece);
+        const auto add = [&](const Affine& mapping, const Rect& part, const Rect& part_uv) {
+            batch_.Use(flat ? nullptr : &raster.texture, opaque ? Area(to_screen(rect)) : 0);
+            batch_.AddQuad(mapping, part, Premultiplied(color), part_uv);
+        };
+        if (!to_screen.IsUpright() || to_screen.x_axis.x < 0 || to_screen.y_axis.y < 0)
+            return add(to_screen, place, piece);
+        const Rect shown = to_screen(place);
+        cover_.ForEachExposed(shown, [&](const Rect& part) { add({}, part, Remapped(part, shown, piece)); });
     };
     // Turned patches would not meet exactly.
     if (to_screen.IsUpright() && Area(to_screen(rect)) >= kPixelsWorthPatches) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/graphics/batch.h"
+#include "engine/graphics/cover.h"
 #include "engine/graphics/glyph_atlas.h"
 #include "engine/graphics/raster_cache.h"
 
@@ -27,6 +28,9 @@ public:
 
     void SetClip(const Rect& screen_rect) { batch_.SetClip(screen_rect); }
 
+    /// Upright sprites leave out what lies under the cover.
+    void SetCover(const Cover& cover) { cover_ = cover; }
+
     /// The pixels to a unit of what is neither growing nor shrinking; 0 where there is no such thing.
     /// Upright shapes at that scale are put on whole pixels, and those near it share their rasters.
     void SetRestingScale(float scale) { resting_scale_ = scale; }
@@ -37,14 +41,16 @@ public:
     void Fill(const Affine& to_screen, const Rect& rect, Color color);
 
     /// Stretches the part `uv` of the sprite over `rect`; beyond 0..1 the sprite repeats.
-    void DrawSprite(const Sprite& sprite, const Affine& to_screen, const Rect& rect, Color tint = {}, const Rect& uv = kWhole);
+    void DrawSprite(const Sprite& sprite, const Affine& to_screen, const Rect& rect, Color tint = {},
+                    const Rect& uv = kWhole);
 
     /// `scale` is the caller's units to one of the sprite's.
     void DrawSliced(const Sprite& sprite, float scale, const Affine& to_screen, const Rect& rect, Color tint);
 
     /// For many copies of one sprite at changing sizes: the raster is chosen once, for the largest.
     const Raster& RasterOf(const Sprite& sprite, const Affine& to_screen, Vec2 size);
-    void DrawRaster(const Raster& raster, const Affine& to_screen, const Rect& rect, Color tint, const Rect& uv = kWhole);
+    void DrawRaster(const Raster& raster, const Affine& to_screen, const Rect& rect, Color tint,
+                    const Rect& uv = kWhole);
 
     void DrawMesh(const Mesh& mesh, const Material& material, const Affine& to_screen, Color tint = {});
     void DrawText(const TextLayout& layout, const Affine& to_screen, Color color, const TextEdge& edge);
@@ -73,6 +79,7 @@ private:
     Batch batch_;
     RasterCache rasters_;
     GlyphAtlas glyphs_;
+    Cover cover_;
     float resting_scale_ = 0;
 };
 

@@ -29,7 +29,9 @@ Vec2 SizeOf(const Raster& raster) {
 }
 
 bool IsNear(Vec2 size, Vec2 wanted) {
-    const auto near = [](float have, float want) { return have >= want * kLeastDensity && have <= want * kMostDensity + 2; };
+    const auto near = [](float have, float want) {
+        return have >= want * kLeastDensity && have <= want * kMostDensity + 2;
+    };
     return near(size.x, wanted.x) && near(size.y, wanted.y);
 }
 
@@ -56,6 +58,16 @@ Rect BoundsOf(const std::vector<Patch>& patches) {
     return bounds;
 }
 
+std::vector<float> SolidHeights(const Picture& picture) {
+    std::vector<float> heights(picture.Width());
+    for (int x = 0; x < picture.Width(); ++x) {
+        int y = 0;
+        while (y < picture.Height() && picture.At(x, y).a == 255) ++y;
+        heights[x] = static_cast<float>(y) / picture.Height();
+    }
+    return heights;
+}
+
 }  // namespace
 
 const Raster& RasterCache::Get(const Sprite& sprite, Vec2 pixels, Match match) {
@@ -66,7 +78,8 @@ const Raster& RasterCache::Get(const Sprite& sprite, Vec2 pixels, Match match) {
     auto found = std::ranges::find(sizes, wanted, SizeOf);
     if (!sprite.IsScalable()) found = sizes.begin();
     if (found == sizes.end() && !exact) {
-        found = std::ranges::find_if(sizes, [&](Vec2 size) { return IsNear(size, wanted); }, SizeOf);
+        found = std::ranges::find_if(
+            sizes, [&](Vec2 size) { return IsNear(size, wanted); }, SizeOf);
     }
     if (found == sizes.end()) found = sizes.insert(found, Make(sprite, exact ? wanted : WithReserve(wanted)));
     found->last_frame = frame_;
@@ -100,6 +113,7 @@ Raster RasterCache::Make(const Sprite& sprite, Vec2 pixels) const {
     raster.patches = sprite.IsSliced() ? FindPatches(picture, raster.slice_columns, raster.slice_rows, 0)
                                        : FindPatches(picture, Grid(width), Grid(height), 1);
     raster.trimmed = BoundsOf(raster.patches);
+    raster.solid_heights = SolidHeights(picture);
     return raster;
 }
 

@@ -20,6 +20,9 @@ struct Raster {
     /// The share of the picture outside which nothing shows.
     Rect trimmed;
 
+    /// For each column of pixels, the share of its height that is opaque from the bottom up.
+    std::vector<float> solid_heights = {};
+
     /// The pixel columns and rows that bound its nine slices.
     std::array<int, 4> slice_columns;
     std::array<int, 4> slice_rows;

@@ -5,6 +5,7 @@
 
 #include "engine/core/static.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/painter.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/object.h"
 
@@ -27,6 +28,7 @@ void Renderer::DrawAll(Painter& painter, const Camera& camera) {
         Renderer* renderer;
         float depth;
         Affine to_screen;
+        Cover cover = Cover();
     };
     const Rect screen{{}, Screen::Size()};
     const float camera_depth = DepthOf(camera.object());
@@ -38,8 +40,19 @@ void Renderer::DrawAll(Painter& painter, const Camera& camera) {
         const Affine to_screen = camera.Projection(depth) * renderer->object().ToWorld();
         if (to_screen(renderer->LocalBounds()).Overlaps(screen)) items.push_back({renderer.Get(), depth, to_screen});
     }
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::tuple(item.renderer->sorting_order, -item.depth); });
-    for (const Item& item : items) item.renderer->Guarded([&] { item.renderer->Draw(painter, item.to_screen); });
+    std::ranges::stable_sort(items, {},
+                             [](const Item& item) { return std::tuple(item.renderer->sorting_order, -item.depth); });
+
+    Cover cover(screen.Width());
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        item->cover = cover;
+        item->renderer->Guarded([&] { item->renderer->AddCover(cover, painter, item->to_screen); });
+    }
+    for (const Item& item : items) {
+        painter.SetCover(item.cover);
+        item.renderer->Guarded([&] { item.renderer->Draw(painter, item.to_screen); });
+    }
+    painter.SetCover(Cover());
 }
 
 void Renderer::OnEnable() {

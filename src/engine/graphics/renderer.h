@@ -9,6 +9,7 @@
 namespace zentrail {
 
 class Camera;
+class Cover;
 class Painter;
 
 /// Base of what is drawn in the world: by rising sorting order, then from far to near, then the older first.
@@ -38,6 +39,9 @@ private:
     /// Both are in the object's own space.
     virtual Rect LocalBounds() const = 0;
     virtual void Draw(Painter& painter, const Affine& to_screen) const = 0;
+
+    /// Adds what this hides of the screen, where that is worth knowing.
+    virtual void AddCover(Cover& /*cover*/, Painter& /*painter*/, const Affine& /*to_screen*/) const {}
 
     void OnEnable() final;
     void OnDisable() final;

@@ -23,6 +23,15 @@ b2Joint* HingeJoint::Create(b2World& solver, b2Body& own, b2Body& connected) con
     return solver.CreateJoint(&hinge);
 }
 
+b2Joint* SpringJoint::Create(b2World& solver, b2Body& own, b2Body& connected) const {
+    b2DistanceJointDef spring;
+    spring.Initialize(&own, &connected, own.GetWorldCenter(), own.GetWorldCenter() + ToNative(reach_));
+    spring.minLength = 0;
+    spring.maxLength = b2_maxFloat;
+    b2LinearStiffness(spring.stiffness, spring.damping, frequency_, damping_ratio_, &own, &connected);
+    return solver.CreateJoint(&spring);
+}
+
 void WheelJoint::SetMotor(JointMotor motor) {
     motor_ = motor;
     ApplySettings();

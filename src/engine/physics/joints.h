@@ -43,6 +43,21 @@ private:
     Vec2 anchor_;
 };
 
+/// Hangs a body by its middle from a point of the world, on a spring that is slack as the body stands.
+class SpringJoint : public Joint {
+public:
+    /// `reach` leads from the body to that point; `frequency` is in hertz.
+    SpringJoint(Vec2 reach, float frequency, float damping_ratio)
+        : Joint(nullptr), reach_(reach), frequency_(frequency), damping_ratio_(damping_ratio) {}
+
+private:
+    b2Joint* Create(b2World& solver, b2Body& own, b2Body& connected) const override;
+
+    Vec2 reach_;
+    float frequency_;
+    float damping_ratio_;
+};
+
 /// What a motor aims for, in degrees a second; a negative speed turns clockwise and so rolls a wheel to the right.
 struct JointMotor {
     float speed = 0;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+constexpr float kRayNudge = 0.002f;
 
 /// Keeps the nearest solid collider on the wanted layers.
 class NearestHit final : public b2RayCastCallback {
@@ -51,7 +52,12 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length
         if (is_seen && chain->Covers(origin)) return RayHit{origin, -direction, 0, chain};
     }
     NearestHit nearest(length, layers);
-    if (length > 0) world.solver.RayCast(&nearest, ToNative(origin), ToNative(origin + direction * length));
+    // A ray through the very join of two edges can miss both by rounding, so a second one runs just beside it.
+    const Vec2 beside = origin + Vec2{-direction.y, direction.x} * kRayNudge;
+    for (const Vec2 from : {origin, beside}) {
+        if (length > 0 && !nearest.hit)
+            world.solver.RayCast(&nearest, ToNative(from), ToNative(from + direction * length));
+    }
     return nearest.hit;
 }
 

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/effects/flying_currency.h"
+#include "content/garage/car_tables.h"
 #include "content/popups/common_popups.h"
 #include "content/level/level_scene.h"
 #include "content/services.h"
@@ -16,6 +17,7 @@ void RegisterPrefab(std::string_view path, std::function<void(Object&)> build) {
 
 void RegisterContent() {
     Scenes::Register(0, scene_names::kRouter, SpawnServices);
+    RegisterCarTables();
     RegisterCommonPopups();
     RegisterFlyingCurrency();
     RegisterLevels();

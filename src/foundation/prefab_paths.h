@@ -27,6 +27,7 @@ inline constexpr auto kStartPoint = "racing/StartPoint";
 inline constexpr auto kBadge = "racing/badge_sign";
 inline constexpr auto kCoin = "racing/spawn/coin";
 inline constexpr auto kFuel = "racing/spawn/fuel";
+inline std::string CarThumbnail(int car) { return "racing/thumbnails/Car" + std::to_string(car); }
 
 inline constexpr auto kGoals = "effect/goals_effect";
 inline constexpr auto kGoalsRemaining = "effect/goals_remaining_effect";
@@ -39,5 +40,8 @@ inline constexpr auto kExpIcon = "effect/exp/exp_effect";
 inline constexpr auto kFuelIcon = "effect/fuel/fuel_effect";
 
 inline constexpr auto kDevText = "dev/track_test_txt";
+
+/// A settings asset, whose path is used as it stands.
+inline constexpr auto kCustomizationSetup = "Customization Setup";
 
 }  // namespace zentrail::prefabs

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace zentrail {
+
+class badge_sign;
+class GarageCar;
+class PriceTag;
+
+/// The cars of the garage in the order of the strip, with their prices and locks.
+class garage_selector_GUI : public Component {
+public:
+    struct Item {
+        Ref<Object> lockMask;
+        int coinPrice = 0;
+        int barPrice = 0;
+
+        /// Below this player level the car is sold only for gold bars.
+        int levelRequired = 0;
+        Ref<PriceTag> priceTag;
+        Ref<GarageCar> garageCar;
+
+        /// Its own position in the list.
+        int index_temp = 0;
+
+        bool is_lock() const;
+        bool ShowCoinPrice() const;
+        int LevelRequired() const { return levelRequired; }
+        bool is_available_for_unlock() const { return true; }
+        void UpdatePriceTag() const;
+    };
+
+    std::vector<Item> _item;
+
+    /// Null until a garage has been shown in this scene.
+    static garage_selector_GUI* Instance();
+
+    /// The home screen's list, shown or not.
+    static garage_selector_GUI& OfHome();
+
+    static bool is_available_for_unlock_all();
+    static bool is_available_for_unlock(int index);
+    static void destroy_badge_sign(badge_sign& badge);
+
+    int CarCount() const { return static_cast<int>(_item.size()); }
+
+    /// Shows each car as owned or locked.
+    void LoadItemInfor();
+    void UpdateTags(int amount) const;
+
+private:
+    void OnCreate() override { instance_ = this; }
+    void OnEnable() override;
+    void OnStart() override { LoadItemInfor(); }
+    void OnDisable() override;
+
+    static inline Ref<garage_selector_GUI> instance_;
+};
+
+}  // namespace zentrail

@@ -104,6 +104,7 @@ Widget<Dropdown> DropdownField(Parent parent, std::vector<std::string> options, 
     dropdown->options = std::move(options);
     dropdown->caption = Label(key, "", 40).Fill({24, 4, 76, theme::kLip});
     Icon(key, "chevron_down", 48).At(kRight, {-24, 2});
+    dropdown->list_background = theme::PanelSprite(theme::kNight, 36, theme::kRaised);
     dropdown->add_option = [width](Object& list, const std::string& option, bool is_chosen) -> Button& {
         return *PushButton(list, option, is_chosen ? theme::kBuy : theme::kQuiet).Size(width, 88);
     };

@@ -42,7 +42,7 @@ Widget<Image> Well(Parent parent, Vec2 size, Color fill) {
 }
 
 Widget<Image> Pill(Parent parent, std::string_view icon, std::string text) {
-    auto pill = Surface(parent, "Pill", theme::RoundedSprite(34), {300, 68}).Tinted(theme::kNight.WithAlpha(0.75f));
+    auto pill = Surface(parent, "Pill", theme::RoundedSprite(34), {300, 68}).Tinted(theme::kShade);
     pill->takes_pointer = false;
     Icon(pill, icon).AlongLeft(80, -8, -6).Named("Icon");
     Label(pill, std::move(text)).Fill({80, 0, 26, 0}).Aligned(Align::Right);
@@ -56,7 +56,7 @@ Widget<> Ribbon(Parent parent, std::string title, float width) {
     Surface(ribbon, "Band", theme::ButtonSprite(theme::kDanger, 18), {}).Fill();
     Object& words = ribbon->AddChild("Title");
     words.Add<Text>(std::move(title), TextStyle{.size = theme::kTitleText});
-    Edit(words).Fill({32, 10, 32, theme::kLip}).With<text_helper>();
+    Edit(words).Fill({32, 16, 32, 22}).With<text_helper>();
     return ribbon;
 }
 

@@ -24,6 +24,9 @@ inline constexpr Color kRaised = Color::Hex(0x465C8A);
 /// Lies over a screen behind a dialog.
 inline constexpr Color kDim = Color::Hex(0x0C101C, 0.78f);
 
+/// Lies behind a value, on dark bars and bright skies alike.
+inline constexpr Color kShade = Color::Hex(0x02040A, 0.6f);
+
 /// The three colours of a button.
 struct Tone {
     Color face;

@@ -34,7 +34,8 @@ void LoadingPopup(Object& root) {
     auto& popup = root.Add<loading_GUI_v1>();
     kit::Edit(root).Fill().With<Canvas>(sorting::kLoading);
     kit::Block(root, Color::White()).Fill({.bottom = kGroundHeight})->sprite = theme::Art("loading/sky");
-    kit::Icon(root, "glow", 900).At({0.72f, 0}, {0, 200}).Tinted(Color::Hex(0xFFD98A, 0.8f));
+    auto glow = kit::Icon(root, "glow", 900).At({0.74f, 0}, {0, 250}).Tinted(Color::Hex(0xFFD98A, 0.8f));
+    kit::Well(glow, {200, 200}, Color::Hex(0xFFF0C2))->sprite = theme::RoundedSprite(100);
     Scenery(root, "loading/mountains", kGroundHeight + 40, 0.04f);
     Scenery(root, "loading/hills", kGroundHeight - 10, 0.25f);
     Scenery(root, "loading/ground", 0, 1);

@@ -11,6 +11,10 @@ std::vector<Ref<Object>> Piles(kit::Parent shelf, const std::string& currency) {
     return piles;
 }
 
+kit::Widget<Image> Amount(kit::Parent row, std::string_view icon, float width) {
+    return kit::Pill(row, icon).Width(width).FontSize(48).Tinted(theme::kRaised);
+}
+
 }  // namespace
 
 void ReceivePopup(Object& root) {
@@ -27,10 +31,10 @@ void ReceivePopup(Object& root) {
     popup.list_gold_img = Piles(shelf, "gold");
     popup.list_coin_shop_img = Piles(shelf, "coins");
 
-    auto amounts = kit::Row(stage, 32).At(kit::kBottom, {0, 32});
-    popup.gold_amount_txt = kit::Pill(amounts, "gold").Width(240).FontSize(48).Caption();
-    popup.coin_amount_txt = kit::Pill(amounts, "coin").FontSize(48).Caption();
-    auto experience = kit::Pill(amounts, "xp").Width(240).FontSize(48);
+    auto amounts = kit::Row(stage, 48).At(kit::kBottom, {0, 32});
+    popup.gold_amount_txt = Amount(amounts, "gold", 210).Caption();
+    popup.coin_amount_txt = Amount(amounts, "coin", 280).Caption();
+    auto experience = Amount(amounts, "xp", 210);
     popup.exp_amount_txt = experience.Caption();
     popup.exp_icon = experience.Picture();
 

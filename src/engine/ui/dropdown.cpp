@@ -8,6 +8,7 @@ namespace zentrail {
 namespace {
 
 constexpr int kListSortingOrder = 1000;
+constexpr float kListMargin = 16;
 
 }  // namespace
 
@@ -27,11 +28,14 @@ void Dropdown::Open() {
     overlay_->Add<Button>().OnClick(*this, &Dropdown::Close);
 
     Object& list = overlay_->AddChild("List");
+    list.Add<Image>(list_background);
     for (int index = 0; index < static_cast<int>(options.size()); ++index) {
         add_option(list, options[index], index == value_).OnClick(*this, &Dropdown::Choose, index);
     }
     auto& column = list.Add<Stack>();
     column.columns = 1;
+    column.spacing = {0, kListMargin / 2};
+    column.padding = {kListMargin, kListMargin};
     column.Arrange();
     PlaceList(list);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -16,6 +17,9 @@ public:
 
     /// Shows the chosen option.
     Ref<Text> caption;
+
+    /// Drawn behind the open list.
+    Sprite list_background;
 
     /// Adds the button for one option to the open list, which is a column.
     std::function<Button&(Object& list, const std::string& option, bool is_chosen)> add_option;

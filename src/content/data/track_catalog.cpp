@@ -5,11 +5,11 @@
 #include <fmt/core.h>
 
 #include "engine/storage/json.h"
+#include "race/modes/scene_utils.h"
 
 namespace zentrail {
 namespace {
 
-constexpr int kTutorial = 1000;
 constexpr int kHighestPrice = 9'999'999;
 
 /// Pickups are dropped onto the ground from a height of 60.
@@ -41,7 +41,7 @@ std::array<float, kCheckpointCount> ReadCheckpoints(const Json& json, float trac
     return {places[0], places[1], places[2], places[3]};
 }
 
-TrackSpec::Sign ReadSign(const Json& json) { return {json["x"].Float(), json["picture"].String()}; }
+TrackSpec::Sign ReadSign(const Json& json) { return {json["x"].Float(), json["picture"].AssetPath()}; }
 
 }  // namespace
 
@@ -66,7 +66,8 @@ std::string TrackSpec::Preview() const { return fmt::format("art/landscapes/{}/p
 const TrackSpec& Track(int number) {
     static std::map<int, TrackSpec> tracks;
     if (!tracks.contains(number)) {
-        const std::string file = number == kTutorial ? "tracks/tutorial.json" : fmt::format("tracks/{}.json", number);
+        const std::string file =
+            number == kTutorialLevel ? "tracks/tutorial.json" : fmt::format("tracks/{}.json", number);
         tracks.emplace(number, TrackSpec::Read(Json::LoadAsset(file)));
     }
     return tracks.at(number);

@@ -28,11 +28,12 @@ Vec2 HingeAt(const TrackProfile::Bridge& span, float share) {
 }
 
 void DressPlank(Object& plank, float length) {
+    // The picture has a clear margin, which keeps its edges smooth when it tilts.
+    constexpr Vec2 kSize{0.6f * kPlankLength, 1.2f * kPlankThickness};
     for (const float side : {-1.0f, 1.0f}) {
         Object& board = plank.AddChild("Board");
         board.SetLocalPosition({side * length / 4, 0});
-        board.Add<SpriteRenderer>(Sprite::Load("art/track/plank.svg"), Vec2{0.55f * kPlankLength, kPlankThickness},
-                                  scenery_order::kPlanks);
+        board.Add<SpriteRenderer>(Sprite::Load("art/track/plank.svg"), kSize, scenery_order::kPlanks);
     }
 }
 

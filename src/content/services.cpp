@@ -1,8 +1,10 @@
 #include "content/services.h"
 
-#include "content/popups/common_popups.h"
 #include "content/level/car_templates.h"
+#include "content/popups/common_popups.h"
 #include "engine/scene/scenes.h"
+#include "foundation/fb.h"
+#include "foundation/game_controller.h"
 #include "foundation/save_player_prefs.h"
 #include "foundation/settings.h"
 #include "foundation/sound/sound_manager.h"
@@ -54,11 +56,17 @@ void Sounds(Object& root) {
     sounds.level_music->loop = true;
 }
 
+void AppController(Object& root) {
+    root.Add<game_controller>();
+    root.Add<fb>();
+}
+
 }  // namespace
 
 void SpawnServices() {
     InterfaceRoot(Scenes::Spawn("share_GUI"));
     Sounds(Scenes::Spawn("SoundManager"));
+    AppController(Scenes::Spawn("game_controller"));
     Scenes::Spawn("SavePlayerPrefs").Add<SavePlayerPrefs>();
     Scenes::Spawn("GhostManager").Add<GhostManager>().ghosts = GhostTemplates();
     Scenes::Spawn("API").Add<API>(Settings::Current().server_url);

@@ -6,7 +6,7 @@ namespace zentrail {
 namespace {
 
 constexpr float kLongestSide = 4096;
-constexpr int kPatchSide = 16;
+constexpr int kPatchSide = 12;
 
 /// A sprite with this many sizes is being resized smoothly, and is not worth matching exactly again.
 constexpr std::size_t kMostExactSizes = 12;
@@ -15,10 +15,8 @@ constexpr std::size_t kMostExactSizes = 12;
 constexpr float kLeastDensity = 0.95f;
 constexpr float kMostDensity = 1.8f;
 
-constexpr int kIdleFrames = 1800;
-
-/// Once the rasters hold more pixels than this many screens, idle ones go at once.
-constexpr float kScreensKept = 7;
+/// Once the rasters hold more pixels than this many screens, those that have been idle longest go.
+constexpr float kScreensKept = 6;
 
 Vec2 WholePixels(Vec2 size) {
     return {std::clamp(std::round(size.x), 1.0f, kLongestSide), std::clamp(std::round(size.y), 1.0f, kLongestSide)};
@@ -39,7 +37,7 @@ bool IsNear(Vec2 size, Vec2 wanted) {
 Vec2 WithReserve(Vec2 size) { return WholePixels(size * (size.x * size.y < 400 * 400 ? 1.4f : 1.05f)); }
 
 std::vector<int> Grid(int length) {
-    const int step = std::max(kPatchSide, length / 96);
+    const int step = std::max(kPatchSide, length / 160);
     std::vector<int> lines;
     for (int at = 0; at < length; at += step) lines.push_back(at);
     lines.push_back(length);
@@ -88,15 +86,20 @@ const Raster& RasterCache::Get(const Sprite& sprite, Vec2 pixels, Match match) {
 
 void RasterCache::EndFrame() {
     float pixels = 0;
+    std::int64_t oldest = frame_;
     for (const auto& [sprite, sizes] : rasters_) {
-        for (const Raster& raster : sizes) pixels += SizeOf(raster).x * SizeOf(raster).y;
+        for (const Raster& raster : sizes) {
+            pixels += SizeOf(raster).x * SizeOf(raster).y;
+            oldest = std::min(oldest, raster.last_frame);
+        }
     }
-    const int patience = pixels > kScreensKept * Screen::Width() * Screen::Height() ? 1 : kIdleFrames;
-    for (auto& [sprite, sizes] : rasters_) {
-        sizes.remove_if([&](const Raster& raster) { return frame_ - raster.last_frame >= patience; });
-    }
-    std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
+    if (oldest < frame_ && pixels > kScreensKept * Screen::Size().x * Screen::Size().y) Drop(oldest);
     ++frame_;
+}
+
+void RasterCache::Drop(std::int64_t last_frame) {
+    for (auto& [sprite, sizes] : rasters_) sizes.remove_if([&](const Raster& raster) { return raster.last_frame == last_frame; });
+    std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
 }
 
 Raster RasterCache::Make(const Sprite& sprite, Vec2 pixels) const {

@@ -30,7 +30,7 @@ struct Raster {
     std::int64_t last_frame = 0;
 };
 
-/// Rasterises sprites when they are first needed at a size, and forgets what has not been drawn for a while.
+/// Rasterises sprites when they are first needed at a size, and drops idle ones when they pile up.
 class RasterCache {
 public:
     enum class Match {
@@ -49,6 +49,7 @@ public:
 
 private:
     Raster Make(const Sprite& sprite, Vec2 pixels) const;
+void Drop(std::int64_t last_frame);
 
     SDL_Renderer& renderer_;
     std::unordered_map<Sprite, std::list<Raster>, Sprite::Hash> rasters_;

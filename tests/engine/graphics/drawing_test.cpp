@@ -121,6 +121,23 @@ TEST_F(DrawingTest, ConcavePolygonsAreFilledAndFeathered) {
     EXPECT_THAT(shot.At(100, 19), Shows(Color{0.5f, 0, 0.5f}));
 }
 
+TEST_F(DrawingTest, SolidGroundSparesOnlyWhatItHides) {
+    const std::vector<Vec2> hills{{-1, 15}, {6, 12}, {6.2f, 3}, {6.4f, 12}, {17, 8}};
+    std::vector<Vec2> floor = hills;
+    for (Vec2& point : floor) point.y = -1;
+    InWorld({10, 10}).Add<SpriteRenderer>(Flag(), Vec2{30, 20}, 0);
+    auto& ground = InWorld().Add<MeshRenderer>(Mesh(), 1);
+    InWorld({16, 2}).Add<SpriteRenderer>(Flag(), Vec2{12, 12}, 2);
+    ground.mesh.AddBand(hills, floor, Color::Black(), Color::Black());
+
+    const Picture in_full = CaptureScreen();
+    ground.solid_below = hills;
+    EXPECT_TRUE(CaptureScreen() == in_full);
+
+    ground.mesh = Mesh::Quad({{0, 0}, {1, 1}});
+    EXPECT_THAT(CaptureScreen().At(20, 15), Shows(kBlue));
+}
+
 TEST_F(DrawingTest, ParticlesStayBehindAndDieOut) {
     const ParticleStyle style{.rate = 30,
                               .lifetime = 1,

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/graphics/font.h"
 #include "engine/storage/json.h"
 #include "localization/string_localized.h"
 #include "support/engine_test.h"
@@ -84,6 +85,19 @@ TEST_F(TextCatalogTest, AMissingOrDamagedFileGivesEnglishAndOneError) {
         EXPECT_EQ(catalog.Find(language, "yes"), "Yes");
         EXPECT_EQ(catalog.Find(language, "not_even_in_english"), "not_even_in_english");
         EXPECT_EQ(log.TakeErrors(language + ".json"), 1);
+    }
+}
+
+TEST_F(TextCatalogTest, TheFontsCanDrawEveryTextAlsoInCapitals) {
+    for (const language_obj& language : string_localized::LIST_LANGUAGE_OBJ) {
+        string_localized::language_selected = language.language_id;
+        const Json texts = ShippedTexts(language.language_id);
+        std::string all = language.name;
+        for (const std::string& key : texts.Keys()) all += texts[key].String();
+
+        std::u32string missing = DecodeUtf8(all + string_localized::UpperCase(all));
+        std::erase_if(missing, Font::CanDraw);
+        EXPECT_EQ(EncodeUtf8(missing), "") << language.language_id;
     }
 }
 

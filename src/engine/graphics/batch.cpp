@@ -37,8 +37,9 @@ void Batch::Flush() {
 
     const Vertex& first = vertices_.front();
     constexpr int kStride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(&renderer_, texture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          kStride, &first.uv.x, kStride, static_cast<int>(vertices_.size()), nullptr, 0, 0);
+    SDL_RenderGeometryRaw(&renderer_, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          static_cast<int>(vertices_.size()), nullptr, 0, 0);
     vertices_.clear();
 }
 

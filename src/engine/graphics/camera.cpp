@@ -15,7 +15,9 @@ constexpr float kLeastDistance = 1e-3f;
 
 Static<std::vector<Ref<Camera>>> enabled_cameras;
 
-float PixelsPerMetre(float distance) { return Screen::Size().y / (kHeightPerDistance * std::max(distance, kLeastDistance)); }
+float PixelsPerMetre(float distance) {
+    return Screen::Size().y / (kHeightPerDistance * std::max(distance, kLeastDistance));
+}
 
 }  // namespace
 

@@ -65,7 +65,8 @@ public:
         if (glyph.outline.n_points == 0 || FT_Render_Glyph(&glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
         const FT_Bitmap& bitmap = glyph.bitmap;
-        GlyphShape shape{glyph.bitmap_left, glyph.bitmap_top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
+        GlyphShape shape{glyph.bitmap_left, glyph.bitmap_top, static_cast<int>(bitmap.width),
+                         static_cast<int>(bitmap.rows)};
         for (int row = 0; row < shape.height; ++row) {
             std::copy_n(bitmap.buffer + row * bitmap.pitch, shape.width, std::back_inserter(shape.coverage));
         }
@@ -94,7 +95,8 @@ private:
         hb_shape(shaper_.get(), buffer.get(), nullptr, 0);
         if (hb_buffer_get_length(buffer.get()) != 2) return 0;
         const hb_codepoint_t glyph = hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint;
-        return hb_buffer_get_glyph_positions(buffer.get(), nullptr)->x_advance - hb_font_get_glyph_h_advance(shaper_.get(), glyph);
+        return hb_buffer_get_glyph_positions(buffer.get(), nullptr)->x_advance -
+               hb_font_get_glyph_h_advance(shaper_.get(), glyph);
     }
 
     const char* file_;

@@ -32,15 +32,17 @@ std::vector<Vec2> Miters(std::span<const Vec2> line, float distance) {
 
 bool IsClockwise(std::span<const Vec2> outline) {
     float area = 0;
-    for (std::size_t i = 2; i < outline.size(); ++i) area += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        area += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
     return area < 0;
 }
 
 /// Whether the corner at `b` of a counter-clockwise outline can be cut off.
 bool IsEar(std::span<const Vec2> outline, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(b - a, c - b) >= 0 && std::ranges::none_of(outline, [&](Vec2 p) {
-        return p != a && p != b && p != c && Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) >= 0;
-    });
+               return p != a && p != b && p != c && Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 &&
+                      Cross(a - c, p - c) >= 0;
+           });
 }
 
 }  // namespace
@@ -90,7 +92,8 @@ void Mesh::AddFeather(std::span<const Vec2> edge, Color color, Side side) {
     if (edge.size() < 2) return;
     const std::vector<Vec2> outwards = Miters(edge, side == Side::Left ? 1 : -1);
     const auto faded = [&](std::size_t i) { return MeshVertex{edge[i], color.WithAlpha(0), {}, outwards[i]}; };
-    for (std::size_t i = 1; i < edge.size(); ++i) AddQuad({edge[i - 1], color}, {edge[i], color}, faded(i), faded(i - 1));
+    for (std::size_t i = 1; i < edge.size(); ++i)
+        AddQuad({edge[i - 1], color}, {edge[i], color}, faded(i), faded(i - 1));
 }
 
 void Mesh::AddLine(std::span<const Vec2> points, float width, Color color) {

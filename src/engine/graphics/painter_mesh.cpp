@@ -17,7 +17,8 @@ Polygon Cut(const Polygon& polygon, Vec2 normal, float least) {
         if (a_inside >= 0) kept.push_back(a);
         if (a_inside * b_inside >= 0) continue;
         const float t = a_inside / (a_inside - b_inside);
-        kept.push_back({Lerp(a.position, b.position, t), Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t), Lerp(a.fringe, b.fringe, t)});
+        kept.push_back({Lerp(a.position, b.position, t), Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t),
+                        Lerp(a.fringe, b.fringe, t)});
     }
     return kept;
 }
@@ -33,7 +34,8 @@ Vec2 TileSize(const Mesh& mesh) {
     for (std::size_t i = 0; i < v.size(); i += 3) {
         const Affine to_uv{v[i + 1].uv - v[i].uv, v[i + 2].uv - v[i].uv};
         if (Cross(to_uv.x_axis, to_uv.y_axis) == 0) continue;
-        const Affine to_mesh = Affine{v[i + 1].position - v[i].position, v[i + 2].position - v[i].position} * to_uv.Inverse();
+        const Affine to_mesh =
+            Affine{v[i + 1].position - v[i].position, v[i + 2].position - v[i].position} * to_uv.Inverse();
         return {to_mesh.x_axis.Length(), to_mesh.y_axis.Length()};
     }
     return {};
@@ -55,22 +57,26 @@ void Painter::DrawMesh(const Mesh& mesh, const Material& material, const Affine&
     }
     const Rect visible = to_screen.Inverse()(batch_.ClipRect().Grown(2));
     const float pixels_per_area = std::abs(Cross(to_screen.x_axis, to_screen.y_axis));
-    const Texture* texture = material.texture ? &RasterOf(material.texture, to_screen, TileSize(mesh)).texture : nullptr;
+    const Texture* texture =
+        material.texture ? &RasterOf(material.texture, to_screen, TileSize(mesh)).texture : nullptr;
 
     for (const Mesh::Run& run : mesh.Runs()) {
         if (!run.bounds.Overlaps(visible)) continue;
         const std::span<const MeshVertex> vertices = mesh.Vertices().subspan(run.first, run.count);
         batch_.Use(texture, run.opaque && tint.a >= 1 && texture == nullptr ? run.area * pixels_per_area : 0);
         if (texture == nullptr) {
-            for (const MeshVertex& vertex : vertices) batch_.AddVertex(OnScreen(vertex, to_screen), Premultiplied(vertex.color * tint));
+            for (const MeshVertex& vertex : vertices)
+                batch_.AddVertex(OnScreen(vertex, to_screen), Premultiplied(vertex.color * tint));
         } else {
-            for (int i = 0; i < run.count; i += 3) DrawTexturedTriangle(vertices.subspan(i).first<3>(), material.offset, to_screen, tint);
+            for (int i = 0; i < run.count; i += 3)
+                DrawTexturedTriangle(vertices.subspan(i).first<3>(), material.offset, to_screen, tint);
         }
     }
 }
 
 // The graphics library cannot repeat a texture, so a triangle is cut up along the edges of the repeats.
-void Painter::DrawTexturedTriangle(std::span<const MeshVertex, 3> corners, Vec2 offset, const Affine& to_screen, Color tint) {
+void Painter::DrawTexturedTriangle(std::span<const MeshVertex, 3> corners, Vec2 offset, const Affine& to_screen,
+                                   Color tint) {
     Polygon triangle(corners.begin(), corners.end());
     for (MeshVertex& vertex : triangle) vertex.uv += offset;
     const Rect uv = Rect{triangle[0].uv, triangle[0].uv}.Including(triangle[1].uv).Including(triangle[2].uv);

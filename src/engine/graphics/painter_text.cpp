@@ -26,7 +26,8 @@ void Painter::DrawText(const TextLayout& layout, const Affine& to_screen, Color 
 void Painter::DrawGlyphs(const TextLayout& layout, const Affine& to_screen, const GlyphPass& pass) {
     if (pass.color.a <= 0) return;
     const float wanted = layout.font_size * RasterScale(std::max(to_screen.x_axis.Length(), to_screen.y_axis.Length()));
-    const float size = std::clamp(resting_scale_ > 0 ? RoundedTo(wanted, 0.125f) : SteppedSize(wanted), 2.0f, GlyphAtlas::kLargestSize);
+    const float size = std::clamp(resting_scale_ > 0 ? RoundedTo(wanted, 0.125f) : SteppedSize(wanted), 2.0f,
+                                  GlyphAtlas::kLargestSize);
     const bool on_pixels = IsResting(to_screen) && wanted <= GlyphAtlas::kLargestSize;
     const float place_step = size < kFinePlacementSize ? 1 / kFinePlacesPerPixel : 1;
     const Vec2 offset = to_screen.Direction(pass.offset * layout.font_size);
@@ -47,7 +48,8 @@ void Painter::DrawGlyphs(const TextLayout& layout, const Affine& to_screen, cons
 
         const GlyphAtlas::Entry& entry = glyphs_.Get(key);
         if (entry.page == nullptr) continue;
-        const Color color = pass.obeys_markup && glyph.color ? glyph.color->WithAlpha(glyph.color->a * pass.color.a) : pass.color;
+        const Color color =
+            pass.obeys_markup && glyph.color ? glyph.color->WithAlpha(glyph.color->a * pass.color.a) : pass.color;
         batch_.Use(entry.page);
         batch_.AddQuad(pen, entry.rect, Premultiplied(color), entry.uv);
     }

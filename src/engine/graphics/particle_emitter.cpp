@@ -8,7 +8,8 @@ namespace zentrail {
 namespace {
 
 Sprite Disc() {
-    static const Sprite disc = Sprite::FromSvg("disc", R"(<svg viewBox="0 0 32 32"><circle cx="16" cy="16" r="15" fill="#fff"/></svg>)");
+    static const Sprite disc =
+        Sprite::FromSvg("disc", R"(<svg viewBox="0 0 32 32"><circle cx="16" cy="16" r="15" fill="#fff"/></svg>)");
     return disc;
 }
 
@@ -16,17 +17,22 @@ float AgeAt(double birth) { return static_cast<float>(Time::Now() - birth); }
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter(const ParticleStyle& particle_style, int order) : style(particle_style) { sorting_order = order; }
+ParticleEmitter::ParticleEmitter(const ParticleStyle& particle_style, int order) : style(particle_style) {
+    sorting_order = order;
+}
 
 void ParticleEmitter::Burst(int count) {
     const Affine place = ToParticleSpace();
     for (int i = 0; i < count; ++i) Emit(place, Time::Now());
 }
 
-void ParticleEmitter::CopyTo(Object& target) const { CopyBasicsTo(target.Add<ParticleEmitter>(style)).emitting = emitting; }
+void ParticleEmitter::CopyTo(Object& target) const {
+    CopyBasicsTo(target.Add<ParticleEmitter>(style)).emitting = emitting;
+}
 
 void ParticleEmitter::OnLateFrame() {
-    while (!particles_.empty() && AgeAt(particles_.front().birth) >= particles_.front().lifetime) particles_.pop_front();
+    while (!particles_.empty() && AgeAt(particles_.front().birth) >= particles_.front().lifetime)
+        particles_.pop_front();
     if (!emitting || style.rate <= 0) return;
 
     // Births are spread over the frame and over the way travelled in it, so that a fast emitter leaves no gaps.
@@ -64,7 +70,8 @@ void ParticleEmitter::Draw(Painter& painter, const Affine& to_screen) const {
         const Vec2 heading = Vec2::Right().Rotated(particle.spin * age);
         const Affine place{heading, {-heading.y, heading.x}, PositionOf(particle)};
         const float size = Lerp(style.start_size, style.end_size, progress) * particle.scale;
-        painter.DrawRaster(raster, view * place, Rect::Around({}, shape * size), Lerp(style.start_color, style.end_color, progress) * color);
+        painter.DrawRaster(raster, view * place, Rect::Around({}, shape * size),
+                           Lerp(style.start_color, style.end_color, progress) * color);
     }
 }
 
@@ -73,7 +80,8 @@ Affine ParticleEmitter::ToParticleSpace() const { return style.attached ? Affine
 void ParticleEmitter::Emit(const Affine& place, double birth) {
     const auto varied = [&](float value) { return value * random_.Float(1 - style.variation, 1); };
     const auto either_way = [&](float most) { return random_.Float(-most, most); };
-    const Vec2 heading = place.Direction(Vec2::Right().Rotated(style.direction + either_way(style.spread))).Normalized();
+    const Vec2 heading =
+        place.Direction(Vec2::Right().Rotated(style.direction + either_way(style.spread))).Normalized();
     particles_.push_back({.birth = birth,
                           .lifetime = varied(style.lifetime),
                           .origin = place(Vec2{either_way(style.area.x / 2), either_way(style.area.y / 2)}),

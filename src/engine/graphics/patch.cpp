@@ -42,7 +42,8 @@ void Merge(std::vector<Patch>& patches, const Patch& next) {
 
 }  // namespace
 
-std::vector<Patch> FindPatches(const Picture& picture, std::span<const int> columns, std::span<const int> rows, int margin) {
+std::vector<Patch> FindPatches(const Picture& picture, std::span<const int> columns, std::span<const int> rows,
+                               int margin) {
     const auto share = [&](int x, int y) {
         return Vec2{static_cast<float>(x) / picture.Width(), static_cast<float>(y) / picture.Height()};
     };

@@ -23,6 +23,7 @@ struct Patch {
 
 /// Covers all that shows of a premultiplied picture, sorted by kind. The patches' edges lie on the given pixel
 /// columns and rows, and each is judged together with `margin` pixels around it, into which smooth sampling reaches.
-std::vector<Patch> FindPatches(const Picture& picture, std::span<const int> columns, std::span<const int> rows, int margin);
+std::vector<Patch> FindPatches(const Picture& picture, std::span<const int> columns, std::span<const int> rows,
+                               int margin);
 
 }  // namespace zentrail

@@ -32,7 +32,9 @@ std::optional<Picture> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_R
 Picture::Picture(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
-std::optional<Picture> Picture::DecodePng(std::string_view bytes) { return bytes.starts_with("\x89PNG") ? Decode(bytes, IMG_LoadPNG_RW) : std::nullopt; }
+std::optional<Picture> Picture::DecodePng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") ? Decode(bytes, IMG_LoadPNG_RW) : std::nullopt;
+}
 std::optional<Picture> Picture::DecodeSvg(std::string_view text) { return Decode(text, IMG_LoadSVG_RW); }
 
 std::string Picture::EncodePng() const {

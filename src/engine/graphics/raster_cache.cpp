@@ -98,7 +98,8 @@ void RasterCache::EndFrame() {
 }
 
 void RasterCache::Drop(std::int64_t last_frame) {
-    for (auto& [sprite, sizes] : rasters_) sizes.remove_if([&](const Raster& raster) { return raster.last_frame == last_frame; });
+    for (auto& [sprite, sizes] : rasters_)
+        sizes.remove_if([&](const Raster& raster) { return raster.last_frame == last_frame; });
     std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
 }
 

@@ -49,7 +49,7 @@ public:
 
 private:
     Raster Make(const Sprite& sprite, Vec2 pixels) const;
-void Drop(std::int64_t last_frame);
+    void Drop(std::int64_t last_frame);
 
     SDL_Renderer& renderer_;
     std::unordered_map<Sprite, std::list<Raster>, Sprite::Hash> rasters_;

@@ -17,9 +17,13 @@ Vec2 Completed(Vec2 size, Vec2 shape) {
 
 }  // namespace
 
-SpriteRenderer::SpriteRenderer(Sprite shown, Vec2 metres, int order) : sprite(shown), size(metres) { sorting_order = order; }
+SpriteRenderer::SpriteRenderer(Sprite shown, Vec2 metres, int order) : sprite(shown), size(metres) {
+    sorting_order = order;
+}
 
-void SpriteRenderer::CopyTo(Object& target) const { CopyBasicsTo(target.Add<SpriteRenderer>(sprite, size)).pivot = pivot; }
+void SpriteRenderer::CopyTo(Object& target) const {
+    CopyBasicsTo(target.Add<SpriteRenderer>(sprite, size)).pivot = pivot;
+}
 
 Rect SpriteRenderer::LocalBounds() const {
     const Vec2 metres = sprite ? Completed(size, sprite.Size()) : size;

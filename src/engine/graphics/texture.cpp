@@ -8,9 +8,10 @@
 namespace zentrail {
 
 Texture::Texture(SDL_Renderer& renderer, int width, int height, Use use)
-    : texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32,
-                                 use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height),
-               SDL_DestroyTexture),
+    : texture_(
+          SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32,
+                            use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height),
+          SDL_DestroyTexture),
       width_(width),
       height_(height) {
     if (!texture_) throw Error("cannot make a texture of {}x{}: {}", width, height, SDL_GetError());

@@ -95,7 +95,8 @@ Picture Display::DrawAndRead(int width, int height) {
 
     Picture picture(width, height);
     const SDL_Rect area{0, 0, width, height};
-    const int failure = SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.RowBytes());
+    const int failure =
+        SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.RowBytes());
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     if (failure != 0) throw Error("cannot capture the screen: {}", SDL_GetError());
     return picture;

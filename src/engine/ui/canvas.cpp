@@ -30,13 +30,16 @@ Placement PlacementIn(const Placement& parent, const Object& object) {
 }
 
 Placement ForChildren(Placement placement, const Object& object) {
-    if (EnabledOn<Clip>(object) != nullptr) placement.clip = placement.clip.Intersection(placement.to_screen(placement.rect));
+    if (EnabledOn<Clip>(object) != nullptr)
+        placement.clip = placement.clip.Intersection(placement.to_screen(placement.rect));
     return placement;
 }
 
 Placement PlacementOf(const Object& object) {
     const Object* parent = object.Parent();
-    return PlacementIn(parent != nullptr ? ForChildren(PlacementOf(*parent), *parent) : Placement{.clip = {{}, Screen::Size()}}, object);
+    return PlacementIn(
+        parent != nullptr ? ForChildren(PlacementOf(*parent), *parent) : Placement{.clip = {{}, Screen::Size()}},
+        object);
 }
 
 void Walk(const Object& object, const Placement& placement, const Canvas::Visitor& visit) {

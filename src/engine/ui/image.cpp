@@ -40,9 +40,11 @@ void Image::DrawShape(Painter& painter, const Affine& to_screen, const Rect& rec
             if (sprite.IsSliced()) return painter.DrawSliced(sprite, sprite_scale, to_screen, rect, tint);
             return painter.DrawSprite(sprite, to_screen, rect, tint);
         case Fit::KeepAspect:
-            return painter.DrawSprite(sprite, to_screen, Rect::Around(rect.Center(), sprite.Size() * std::min(ratio.x, ratio.y)), tint);
+            return painter.DrawSprite(sprite, to_screen,
+                                      Rect::Around(rect.Center(), sprite.Size() * std::min(ratio.x, ratio.y)), tint);
         case Fit::Cover:
-            return painter.DrawSprite(sprite, to_screen, rect, tint, Rect::Around({0.5f, 0.5f}, ratio / std::max(ratio.x, ratio.y)));
+            return painter.DrawSprite(sprite, to_screen, rect, tint,
+                                      Rect::Around({0.5f, 0.5f}, ratio / std::max(ratio.x, ratio.y)));
         case Fit::Tile:
             return painter.DrawSprite(sprite, to_screen, rect, tint, {{}, ratio / sprite_scale});
     }

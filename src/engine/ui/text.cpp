@@ -31,7 +31,9 @@ TextEdge EdgeOf(const Object& object, float font_size, float alpha) {
 
 }  // namespace
 
-Text::Text(std::string shown, const TextStyle& text_style) : text(std::move(shown)), style(text_style) { takes_pointer = false; }
+Text::Text(std::string shown, const TextStyle& text_style) : text(std::move(shown)), style(text_style) {
+    takes_pointer = false;
+}
 
 Vec2 Text::PreferredSize() const {
     TextStyle full_size = style;

@@ -10,7 +10,7 @@ namespace layers {
 /// Everything that a car can drive on; objects are on it unless told otherwise.
 inline constexpr int kGround = 0;
 
-/// The body, wheels and sensors of a car, which meet the ground and the zones but not one another.
+/// The body, wheels and sensors of a car.
 inline constexpr int kCar = 1;
 
 /// The trigger around a car, which meets nothing but pickups.

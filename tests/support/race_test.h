@@ -40,6 +40,7 @@ protected:
     }
 
     void DropCarOnItsRoof(float x) {
+        car().ReleaseGas();
         PutCar(x, 25);
         TiltCar(180);
         pilot.WaitUntil([] { return car().IsDead(); }, "the crash");

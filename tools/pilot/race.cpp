@@ -12,6 +12,8 @@
 #include "race/car/car_controller.h"
 #include "race/game_manager.h"
 #include "race/modes/scene_utils.h"
+#include "meta/garage/vehicle_selector.h"
+#include "meta/customization/customization.h"
 
 namespace zentrail {
 namespace {
@@ -26,6 +28,10 @@ void Select(const RaceSetup& setup) {
     }
     GameManager::SetSelectedLevel(setup.track);
     GameManager::SetLevelStars(setup.track, setup.stars);
+    vehicle_selector::SelectedCarIngame = setup.car;
+    Customization::SelectedCar = setup.car;
+    Customization::SelectedPaint = 0;
+    Customization::SelectedWheel = Cars()[setup.car].default_wheel;
     for (const auto key : {keys::EngineLevel, keys::SuspensionLevel, keys::WheelLevel, keys::ControlLevel}) {
         Prefs::SetInt(key(setup.car), setup.level);
     }

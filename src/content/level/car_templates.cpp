@@ -19,6 +19,7 @@ namespace zentrail {
 namespace {
 
 constexpr float kSecondsPerSample = 0.1f;
+constexpr float kCabinInset = 0.05f;
 
 const ParticleStyle kDust{.rate = 38,
                           .lifetime = 0.7f,
@@ -94,7 +95,7 @@ Parts BuildLooks(Object& root, const CarSpec& spec) {
     const auto add_wheel = [&](const char* name, const AxleSpec& axle) -> Object& {
         Object& wheel = AddAt(wheels, name, middle + axle.position);
         wheel.Add<SpriteRenderer>(Wheels().at(spec.default_wheel).sprite, Vec2{2, 2} * axle.radius, race_order::kCar);
-        AddStrut(struts, "art/race/arm.svg", 0.3f, body, {axle.position.x * 0.1f, -0.3f}, wheel);
+        AddStrut(struts, "art/race/arm.svg", 0.36f, body, axle.position * Vec2{0.05f, 1} + Vec2{0, 0.35f}, wheel);
         AddStrut(struts, "art/race/spring.svg", 0.5f, body, {axle.position.x * 0.6f, 0.1f}, wheel);
         return wheel;
     };
@@ -111,6 +112,10 @@ void BuildChassis(Object& body, const CarSpec& spec) {
     // The controller has the mass doubled at its start.
     body.Add<Rigidbody>(spec.mass / 2).SetAngularDrag(spec.angular_drag);
     for (const Rect& box : spec.colliders) body.Add<BoxCollider>(box.Size(), box.Center());
+
+    // Weightless, and just inside the roof's trigger: it only keeps a wreck from sinking in up to its bonnet.
+    const Rect cabin{{spec.roof_trigger.min.x + kCabinInset, 0}, spec.roof_trigger.max - Vec2{kCabinInset, kCabinInset}};
+    body.Add<BoxCollider>(cabin.Size(), cabin.Center()).SetDensity(0);
 
     Object& roof = AddAt(body, "Roof", {});
     AddTrigger(roof, spec.roof_trigger);

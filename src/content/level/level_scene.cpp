@@ -26,7 +26,6 @@ namespace {
 
 void SetUpLayers() {
     using namespace layers;
-    Physics::SetLayersMeet(kCar, kCar, false);
     for (const int other : {kGround, kBridge, kCar}) {
         Physics::SetLayersMeet(kCollector, other, false);
         Physics::SetLayersMeet(kPickup, other, false);

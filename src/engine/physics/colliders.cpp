@@ -40,13 +40,18 @@ void Collider::SetMaterial(PhysicsMaterial material) {
     Rebuild();
 }
 
+void Collider::SetDensity(float density) {
+    density_ = density;
+    Rebuild();
+}
+
 Rigidbody* Collider::Body() const { return object().FindInParents<Rigidbody>(); }
 
 void Collider::OnEnable() {
     World& world = World::Get();
     b2FixtureDef definition;
     definition.isSensor = is_trigger_;
-    definition.density = is_trigger_ ? 0 : 1;
+    definition.density = is_trigger_ ? 0 : density_;
     definition.friction = material_.friction;
     definition.restitution = material_.bounciness;
     definition.filter.categoryBits = MaskOf(object().layer);

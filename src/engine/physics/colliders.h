@@ -32,6 +32,9 @@ public:
     const PhysicsMaterial& Material() const { return material_; }
     void SetMaterial(PhysicsMaterial material);
 
+    /// How much it counts in its body's automatic mass and in how that mass is spread; 1 at first.
+    void SetDensity(float density);
+
     /// The body that it is part of, or null.
     Rigidbody* Body() const;
 
@@ -52,6 +55,7 @@ private:
 
     b2Fixture* fixture_ = nullptr;
     bool is_trigger_ = false;
+    float density_ = 1;
     PhysicsMaterial material_;
 };
 

@@ -18,7 +18,7 @@ std::string UpgradeCar::LevelKey(Category category, int car) {
 int UpgradeCar::GetLevel(Category category, int car) {
     const std::string key = LevelKey(category, car);
     if (Prefs::GetInt(key) > kMaxLevel) Prefs::SetInt(key, kMaxLevel);
-    return Prefs::GetInt(key);
+    return std::max(Prefs::GetInt(key), 0);
 }
 
 int UpgradeCar::CurrentLevel(Category category) { return GetLevel(category, vehicle_selector::SelectedCarIngame); }

@@ -11,7 +11,10 @@
 namespace zentrail {
 namespace {
 
-/// Turns about the world's origin while the distance from it changes evenly. In doubles, so that nothing overflows.
+/// Records come from other players, and a ghost that is any further off would overflow the sums that draw it.
+constexpr double kFarthest = 1e6;
+
+/// Turns about the world's origin while the distance from it changes evenly.
 Vec2 Slerp(Vec2 from, Vec2 to, float share) {
     const std::complex<double> a(from.x, from.y);
     const std::complex<double> b(to.x, to.y);
@@ -20,7 +23,8 @@ Vec2 Slerp(Vec2 from, Vec2 to, float share) {
     const std::complex<double> point = has_directions
                                            ? std::polar(std::lerp(abs(a), abs(b), t), arg(a) + arg(b / a) * t)
                                            : a + (b - a) * t;
-    return {static_cast<float>(point.real()), static_cast<float>(point.imag())};
+    const auto held = [](double metres) { return static_cast<float>(std::clamp(metres, -kFarthest, kFarthest)); };
+    return {held(point.real()), held(point.imag())};
 }
 
 Pose Between(const GhostFrame::State& from, const GhostFrame::State& to, float share) {

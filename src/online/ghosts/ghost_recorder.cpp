@@ -7,6 +7,7 @@
 #include "online/ghosts/ghost_manager.h"
 #include "race/car/sprite_renderer_customizer.h"
 #include "race/game_manager.h"
+#include "meta/garage/vehicle_selector.h"
 
 namespace zentrail {
 namespace {
@@ -34,7 +35,7 @@ GhostData GhostRecorder::Record() const {
         state += std::ssize(targets);
     }
     const auto& looks = object().Get<SpriteRendererCustomizer>();
-    return {Prefs::GetString(keys::kUserName), GameManager::SelectedLevel(), 0,
+    return {Prefs::GetString(keys::kUserName), GameManager::SelectedLevel(), vehicle_selector::SelectedCarIngame,
             looks.GetPaint(), looks.GetWheel(), static_cast<float>(clock_ / 1000), std::move(frames)};
 }
 

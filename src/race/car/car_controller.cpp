@@ -19,6 +19,9 @@
 #include "race/car/sprite_renderer_customizer.h"
 #include "race/game_manager.h"
 #include "race/scenery/name_tag.h"
+#include "meta/garage/vehicle_selector.h"
+#include "meta/customization/customization.h"
+#include "meta/garage/upgrade_car.h"
 
 namespace zentrail {
 namespace {
@@ -30,8 +33,6 @@ constexpr float kHeightRayLength = 1000;
 constexpr float kRestSpeed = 0.5f;
 constexpr double kLongestStop = 5;
 constexpr double kSecondsAfterCrash = 2;
-
-int StoredLevel(const std::string& key) { return std::clamp(Prefs::GetInt(key), 0, game_data::maxUpgradeLevel - 1); }
 
 }  // namespace
 
@@ -50,11 +51,11 @@ SpriteRendererCustomizer& CarController::Customizer() const {
     return *object().FindInParents<SpriteRendererCustomizer>();
 }
 
-int CarController::CarID() const { return 0; }
-int CarController::EngineLevel() const { return StoredLevel(keys::EngineLevel(CarID())); }
-int CarController::SuspensionLevel() const { return StoredLevel(keys::SuspensionLevel(CarID())); }
-int CarController::WheelLevel() const { return StoredLevel(keys::WheelLevel(CarID())); }
-int CarController::ControlLevel() const { return StoredLevel(keys::ControlLevel(CarID())); }
+int CarController::CarID() const { return vehicle_selector::SelectedCarIngame; }
+int CarController::EngineLevel() const { return UpgradeCar::GetEngineLevel(CarID()); }
+int CarController::SuspensionLevel() const { return UpgradeCar::GetSuspensionLevel(CarID()); }
+int CarController::WheelLevel() const { return UpgradeCar::GetWheelLevel(CarID()); }
+int CarController::ControlLevel() const { return UpgradeCar::GetControlLevel(CarID()); }
 
 Object& CarController::Wheels() const { return *object().Parent()->FindChild(car_parts::kWheels); }
 
@@ -65,7 +66,7 @@ void CarController::OnCreate() {
     camera.SetPosition({camera.Position().xy(), -cameraDistance});
     EngineSoundS = object().Get<AudioSource>();
     EngineSoundS->SetEnabled(false);
-    Customizer().Initialize(CarID(), 0, 0);
+    Customizer().Initialize(CarID(), Customization::SelectedPaint, Customization::SelectedWheel);
 }
 
 void CarController::OnStart() {

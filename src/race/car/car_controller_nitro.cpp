@@ -69,6 +69,7 @@ void CarController::LightWheelFlame(const Object& wheel) {
     Object& flame = LightFlame(object(), kLiftSeconds);
     flame.SetPosition(wheel.Position());
     flame.SetLocalRotation(90);
+    flame.SetScale(0.75f);
 }
 
 }  // namespace zentrail

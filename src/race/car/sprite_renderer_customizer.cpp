@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "race/car/car_parts.h"
+#include "meta/customization/customization.h"
 
 namespace zentrail {
 namespace {
@@ -31,10 +32,13 @@ void SpriteRendererCustomizer::Initialize(int car, int paint, int wheel) {
 void SpriteRendererCustomizer::ChangePaint(int car, int paint) {
     carIndex = car;
     paintIndex = paint;
+    for (const auto& renderer : bodies) renderer->sprite = Customization::GetPaint(car, paint);
 }
 
 void SpriteRendererCustomizer::ChangeWheels(int wheel) {
     wheelIndex = wheel;
+    for (const auto& renderer : wheels) renderer->sprite = Customization::GetWheel(wheel);
+
 }
 
 void SpriteRendererCustomizer::AutoSetup() {

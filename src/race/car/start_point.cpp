@@ -1,6 +1,7 @@
 #include "race/car/start_point.h"
 
 #include "race/game_manager.h"
+#include "meta/garage/vehicle_selector.h"
 
 namespace zentrail {
 
@@ -8,7 +9,7 @@ void StartPoint::OnCreate() { object().SetPosition(GameManager::Instance->StartP
 
 void StartPoint::OnStart() {
     // Set right for good, because the paint, the upgrades and the recording all follow the selection.
-    int selected = 0;
+    int& selected = vehicle_selector::SelectedCarIngame;
     if (selected < 0 || selected >= std::ssize(cars)) selected = 0;
 
     const Prefab& car = cars[selected];

@@ -74,8 +74,11 @@ Sequence GameModeManager::Start() { co_await NextFrame(); }
 void GameModeManager::DisableMovement() { player->FreezeMovementX(); }
 
 Sequence GameModeManager::DrainFuel() {
+    // By the clock and not from wait to wait, so that a tank lasts as long at any frame rate.
+    double next_tick = Time::Now();
     while (!GameManager::RaceEnded()) {
-        co_await Seconds(GameManager::Instance->FuelTime());
+        next_tick += GameManager::Instance->FuelTime();
+        co_await Seconds(next_tick - Time::Now());
         GameManager::Instance->UpdateFuelGauge();
     }
 }

@@ -65,9 +65,9 @@ TEST_F(TutorialLevelTest, NoLessonStartsOnceTheCarHasPassedTheirEnd) {
     EXPECT_FALSE(tutor().isShowingHangTutorial);
 }
 
-TEST_F(TutorialLevelTest, EachOfTheTracksJumpsStartsALessonForAStockCar) {
+TEST_F(TutorialLevelTest, EachOfTheTracksJumpsStartsALessonForAStockCarOnFullGas) {
     EnterRace(pilot, {.track = kTutorialLevel, .stars = 0});
-    EXPECT_EQ(DriveRace(pilot, Driver()).end, "finish");
+    EXPECT_EQ(DriveRace(pilot, Driver(DriveStyle::Gas)).end, "finish");
     EXPECT_GE(pilot.log.Count("START ANGULAR VELOCITY"), 2);
 }
 

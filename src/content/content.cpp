@@ -2,12 +2,12 @@
 
 #include "content/effects/flying_currency.h"
 #include "content/garage/car_tables.h"
-#include "content/popups/common_popups.h"
 #include "content/level/level_scene.h"
-#include "content/services.h"
+#include "content/home/home_scene.h"
+#include "content/popups/common_popups.h"
+#include "content/startup/startup_scenes.h"
 #include "engine/scene/resources.h"
 #include "foundation/prefab_paths.h"
-#include "foundation/scene_names.h"
 
 namespace zentrail {
 
@@ -16,8 +16,9 @@ void RegisterPrefab(std::string_view path, std::function<void(Object&)> build) {
 }
 
 void RegisterContent() {
-    Scenes::Register(0, scene_names::kRouter, SpawnServices);
     RegisterCarTables();
+    RegisterStartup();
+    RegisterHome();
     RegisterCommonPopups();
     RegisterFlyingCurrency();
     RegisterLevels();

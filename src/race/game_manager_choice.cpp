@@ -5,6 +5,7 @@
 #include "foundation/keys.h"
 #include "race/game_manager.h"
 #include "race/modes/adventure_manager.h"
+#include "meta/tracks/map_data.h"
 
 namespace zentrail {
 
@@ -25,6 +26,8 @@ void GameManager::EnsureMode() {
 }
 
 void GameManager::StartGame() {
+    // A career card may have left the number of a track behind that Adventure has not unlocked.
+    if (!*ActiveManager && !map_data::IsOpenToAdventure(SelectedLevel())) SetSelectedLevel(0);
     EnsureMode();
     (*ActiveManager)->StartGame();
 }

@@ -5,6 +5,10 @@ namespace zentrail::sorting {
 
 inline constexpr int kScreen = 0;
 
+/// What lies on a screen and leaves it in use, and a screen's own dialogs.
+inline constexpr int kOverScreen = 1;
+inline constexpr int kScreenDialogs = 2;
+
 /// The lasting root of the interface, and with it the race display.
 inline constexpr int kRoot = 10;
 inline constexpr int kPopups = 20;

@@ -3,6 +3,8 @@
 #include "engine/ui/text.h"
 #include "foundation/popups/share_gui.h"
 #include "foundation/wallet/effect_earning_controller.h"
+#include "meta/home/home_gui.h"
+#include "meta/tracks/map_data.h"
 #include "meta/wallet/money_handler.h"
 
 namespace zentrail {
@@ -52,6 +54,8 @@ void shop_GUI::refresh_money() {
     ShowAmount(coin_txt, guiCoins);
     ShowAmount(gold_txt, guiBars);
     ShowAmount(exp_txt, guiExp);
+    if (map_data::Instance && map_data::Instance->object().IsActiveInHierarchy()) map_data::Instance->LoadItemInfor();
+    if (home_GUI::Instance) home_GUI::Instance->refresh_level();
 }
 
 void shop_GUI::set_money_text(int golds_add, int coins_add, int exp_add) {

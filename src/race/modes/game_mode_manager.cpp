@@ -67,7 +67,7 @@ void GameModeManager::BaseUpdate() {
     Update();
 }
 
-std::string GameModeManager::RecordingNameForLevel() const { return Scenes::ActiveName() + "_NewRecord_v2"; }
+std::string GameModeManager::RecordingNameForLevel() const { return RecordingNameFor(Scenes::ActiveName()); }
 
 Sequence GameModeManager::Start() { co_await NextFrame(); }
 

@@ -64,6 +64,7 @@ public:
 
     /// The id under which the best run of this track is kept.
     virtual std::string RecordingNameForLevel() const;
+    static std::string RecordingNameFor(const std::string& scene) { return scene + "_NewRecord_v2"; }
 
     /// The one section that this mode races, whose markers are then shown.
     virtual std::optional<int> RacedSection() const { return std::nullopt; }

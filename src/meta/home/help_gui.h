@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/popups/popup_core.h"
+
+namespace zentrail {
+
+/// The popup that explains the controls.
+class help_GUI : public popup_core {
+public:
+    static void load();
+
+    /// Gives way to the controls tutorial.
+    void tutorial_event();
+};
+
+}  // namespace zentrail

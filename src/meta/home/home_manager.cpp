@@ -1,0 +1,153 @@
+#include "meta/home/home_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/prefs.h"
+#include "foundation/keys.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/utilities/game_data.h"
+#include "meta/home/home_gui.h"
+#include "meta/home/level_gui.h"
+#include "meta/home/tab_manager.h"
+#include "meta/tracks/map_data.h"
+#include "meta/wallet/money_handler.h"
+#include "meta/widgets/badge_sign.h"
+#include "online/account/user_name.h"
+#include "services/analytics/analytics.h"
+#include "race/game_manager.h"
+#include "race/modes/scene_utils.h"
+
+namespace zentrail {
+
+namespace {
+
+using PLACE = ui_helper::PLACE;
+
+void OfferInterstitial() {}
+
+/// Reports the levels that a player had reached before level-ups were reported, once.
+void LogFirstLevels() {
+    if (Prefs::Has(keys::kLoggedFirstLevels)) return;
+    const int reached = std::min(MoneyHandler::Level(), MoneyHandler::kMaxLevel);
+    for (int level = 1; level <= reached; ++level) Analytics::Log("XP_level" + std::to_string(level));
+    Prefs::SetInt(keys::kLoggedFirstLevels, 1);
+}
+
+void StartTutorialRace() {
+    GameManager::SetSelectedLevel(kTutorialLevel);
+    Prefs::SetInt(keys::kTutorialShown, 1);
+    GameManager::StartGame();
+}
+
+void DoubleUpgradeLevel(const std::string& key) {
+    if (!Prefs::Has(key)) return;
+    const int level = Prefs::GetInt(key);
+    Prefs::SetInt(key, std::clamp(SaturatedSum(level, level), 0, game_data::maxUpgradeLevel - 1));
+}
+
+}  // namespace
+
+void HomeManager::OnCreate() {
+    Instance = this;
+    LogFirstLevels();
+    Update128();
+    UserName::HomeInit();
+}
+
+void HomeManager::OnStart() {
+    SoundManager::Instance->LoadMusicAndSound();
+    SoundManager::Instance->stop_level_music();
+    if (Prefs::GetInt(keys::kTutorialShown) != 1) StartTutorialRace();
+}
+
+void HomeManager::OnFrame() {
+    if (std::exchange(*ShowInterstitial, false)) OfferInterstitial();
+}
+
+void HomeManager::Update128() const {
+    Log::Info("trying to update to 128");
+    if (Prefs::Has(keys::kUpgradesMigrated)) return;
+
+    Log::Info("updating");
+    const int car_count = 10;
+    for (int car = 0; car < car_count; ++car) {
+        for (const auto key : {keys::EngineLevel, keys::WheelLevel, keys::SuspensionLevel, keys::ControlLevel}) {
+            DoubleUpgradeLevel(key(car));
+        }
+    }
+    Prefs::SetInt(keys::kUpgradesMigrated, 1);
+    Prefs::Save();
+}
+
+void HomeManager::CloseAll() {
+    for (const Ref<Object>& panel :
+         {mapPanel, championshipPanel, vehiclePanel, upgradeCarPanel, rank_panel, IAPPanel}) {
+        panel->SetActive(false);
+    }
+    badge_sign_manager::refresh_sign(badge_sign::TYPE::ALL);
+    level_GUI::close_static();
+}
+
+void HomeManager::SwitchTo(Object& panel, const Ref<Object>& tab, PLACE back_to) {
+    CloseAll();
+    panel.SetActive(true);
+    ui_helper::Instance->change_background(vehiclePanel == &panel);
+    ui_helper::sound_swipe();
+    tab_manager::Instance->set_tab_active(tab);
+    ui_helper::Instance->show_back_btn(back_to);
+}
+
+void HomeManager::OpenMapPanel() {
+    mapPanel->Get<map_data>().LoadItemInfor();
+    SwitchTo(*mapPanel, tab_manager::Instance->item_map, PLACE::NONE);
+}
+
+void HomeManager::OpenChampionshipPanel() {
+    SwitchTo(*championshipPanel, tab_manager::Instance->item_championship, PLACE::MAP);
+    OfferInterstitial();
+}
+
+void HomeManager::OpenVehiclePanel() {
+    const PLACE came_from = championshipPanel->IsActive() ? PLACE::CHAMPIONSHIP : PLACE::MAP;
+    SwitchTo(*vehiclePanel, tab_manager::Instance->item_garage, came_from);
+    home_GUI::Instance->show_NO2(true);
+    OfferInterstitial();
+}
+
+void HomeManager::OpenUpgradeVehiclePanel() {
+    CloseAll();
+    upgradeCarPanel->SetActive(true);
+    OfferInterstitial();
+}
+
+void HomeManager::OpenLevelPanel() {
+    CloseAll();
+    if (!level_GUI::Instance) level_GUI::load();
+    ui_helper::sound_swipe();
+    level_GUI::Instance->object().SetActive(true);
+    ui_helper::Instance->change_background(false);
+    ui_helper::Instance->show_back_btn(PLACE::MAP);
+    analytics_v3::log("select_tab", "level", "");
+    tab_manager::Instance->set_tab_active(tab_manager::Instance->item_level);
+}
+
+void HomeManager::OpenRank_panel() {
+    SwitchTo(*rank_panel, tab_manager::Instance->item_rank, PLACE::MAP);
+    OfferInterstitial();
+}
+
+void HomeManager::OpenIAP(std::string_view analytics_refer, PLACE place_refer, bool /*is_gold*/) {
+    SwitchTo(*IAPPanel, tab_manager::Instance->item_shop, place_refer);
+    analytics_v3::log("shop", analytics_refer, "");
+}
+
+void HomeManager::OpenStoreAt([[maybe_unused]] int section, std::string_view analytics_refer, PLACE place_refer) {
+    OpenIAP(analytics_refer, place_refer);
+}
+
+void HomeManager::SettingPanel() { OfferInterstitial(); }
+
+void HomeManager::ChangeCoin(int value) { MoneyHandler::AddCoins(-value); }
+void HomeManager::AddCoin(int value) { MoneyHandler::AddCoins(value); }
+void HomeManager::sound_click() { SoundManager::play_scale(&SoundManager::click, 1); }
+
+}  // namespace zentrail

@@ -4,8 +4,10 @@
 #include "content/garage/car_tables.h"
 #include "content/level/level_scene.h"
 #include "content/home/home_scene.h"
-#include "content/popups/common_popups.h"
 #include "content/startup/startup_scenes.h"
+#include "content/popups/common_popups.h"
+#include "content/race_screens/race_screens.h"
+#include "content/services.h"
 #include "engine/scene/resources.h"
 #include "foundation/prefab_paths.h"
 
@@ -22,6 +24,7 @@ void RegisterContent() {
     RegisterCommonPopups();
     RegisterFlyingCurrency();
     RegisterLevels();
+    RegisterRaceScreens();
 }
 
 }  // namespace zentrail

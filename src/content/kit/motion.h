@@ -29,6 +29,21 @@ private:
     float phase_ = 0;
 };
 
+/// Swells and shrinks its object between two scales, in real time. `phase` is the share of a period to start at.
+class Throb : public Component {
+public:
+    Throb(float smallest, float largest, float period_seconds, float phase = 0)
+        : smallest_(smallest), largest_(largest), period_(period_seconds), phase_(phase) {}
+
+private:
+    void OnFrame() override;
+
+    float smallest_;
+    float largest_;
+    float period_;
+    float phase_;
+};
+
 /// Slides its object to the left in real time and jumps back after each `period`, so that a tiled picture rolls by.
 class Roll : public Component {
 public:

@@ -61,7 +61,7 @@ void Shortcut::Press(Key key) {
 
 void Shortcut::FollowKey() {
     const bool is_reachable = IsReachable(object());
-    if (is_reachable && Input::KeyHeld(held_key_)) return;
+    if (is_reachable && mode_ != Mode::Trigger && Input::KeyHeld(held_key_)) return;
     const HandlerGroup pressed = pressed_;
     Release();
     if (is_reachable) pressed.Send(&PointerHandler::OnPointerClick, EventAt(object()));

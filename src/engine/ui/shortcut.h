@@ -14,6 +14,8 @@ public:
     enum class Mode {
         /// A stroke of the key clicks the control.
         Click,
+        /// The same, but as the key goes down.
+        Trigger,
         /// The control is down for as long as the key is, even if the key was down before the control appeared.
         Hold
     };

@@ -30,6 +30,9 @@ void DrawScene(Painter& painter) {
     painter.EndFrame();
 }
 
+/// Without a list, a machine with no display would quietly be given the offscreen driver.
+const char* VisibleDrivers() { return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,kmsdrm"; }
+
 Uint32 WindowFlags(const Display::Options& options) {
     if (options.offscreen) return SDL_WINDOW_HIDDEN;
     return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -42,8 +45,8 @@ struct Display::Video {
     explicit Video(bool offscreen) {
         // Whoever runs the game out of sight keeps the signals to itself.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        // Without a list, a machine with no display would quietly be given the offscreen driver.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : VisibleDrivers(),
                                 offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -7,9 +7,26 @@
 #include "engine/scene/scenes.h"
 #include "foundation/scene_names.h"
 #include "foundation/service.h"
+#include "meta/customization/customization.h"
+#include "online/account/user_name.h"
 #include "online/api/api.h"
 
 namespace zentrail {
+namespace {
+
+bool CarsAreLoaded() { return !Customization::Cars->empty() && Customization::Loaded(); }
+
+/// Why no update can be sent now, if there is a reason.
+const char* UpdateObstacle() {
+    if (!API::Instance) return "UpdateUser failed: Server API instance is null!";
+    if (!API::IsInitialized) return "UpdateUser failed: Server API is not initialized!";
+    if (UserManager::LoginInProgress) return "UpdateUser failed: Login is in progress!";
+    if (!CarsAreLoaded()) return "UpdateUser failed: Customization is not loaded yet!";
+    if (!UserManager::IsLoggedIn()) return "User data has not been downloaded yet!";
+    return nullptr;
+}
+
+}  // namespace
 
 void UserManager::OnStart() {
     KeepFirst(Instance, *this);
@@ -33,18 +50,18 @@ Sequence UserManager::LoggingIn() {
     const auto reply = API::Instance->Login();
     const auto account = co_await reply;
 
+    LoginInProgress = --running_logins_ > 0;
     if (account) {
         User = account;
         cars_are_merged_ = false;
-        Guarded([this] { MergeCars(); });
+        MergeCars();
     }
-    LoginInProgress = --running_logins_ > 0;
     if (!LoginInProgress) UpdateUser();
 }
 
 void UserManager::MergeCars() {
-    if (cars_are_merged_ || !profile_.cars_are_loaded()) return;
-    profile_.merge_cars(User->value().data.cars);
+    if (cars_are_merged_ || !CarsAreLoaded()) return;
+    Customization::Synchronize(User->value().data.cars);
     cars_are_merged_ = true;
 }
 
@@ -54,21 +71,12 @@ void UserManager::UpdateUser() {
     Run(Updating());
 }
 
-const char* UserManager::UpdateObstacle() const {
-    if (!API::Instance) return "UpdateUser failed: Server API instance is null!";
-    if (!API::IsInitialized) return "UpdateUser failed: Server API is not initialized!";
-    if (LoginInProgress) return "UpdateUser failed: Login is in progress!";
-    if (!profile_.cars_are_loaded()) return "UpdateUser failed: Customization is not loaded yet!";
-    if (!IsLoggedIn()) return "User data has not been downloaded yet!";
-    return nullptr;
-}
-
 Sequence UserManager::Updating() {
     Log::Info("UpdateUser");
     // After a login that came before the local cars were loaded, the upload would otherwise erase the server's.
     MergeCars();
-    const API::UserObject::Data data{FirstCharacters(profile_.name(), API::UserObject::kMaxNameLength),
-                                     profile_.owned_cars()};
+    const API::UserObject::Data data{FirstCharacters(*UserName::Name, API::UserObject::kMaxNameLength),
+                                     Customization::GetUnlockedCarsAPI()};
     const auto reply = API::Instance->UpdateUser(User->value().id, data);
     update_in_progress_ = true;
     const auto id = co_await reply;

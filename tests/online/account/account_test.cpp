@@ -3,13 +3,17 @@
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
+#include "meta/customization/customization.h"
 #include "online/account/user_manager.h"
+#include "online/account/user_name.h"
 #include "online/api/api.h"
 #include "support/engine_test.h"
 
 namespace zentrail {
 namespace {
 
+using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -48,7 +52,8 @@ TEST_F(CredentialsTest, AnEarlierInstallsPasswordLeavesThePreferences) {
     StartAgain();
     EXPECT_EQ(StartAgain().Password(), "old secret");
     EXPECT_EQ(API::Instance->Username(), "veteran");
-    for (const char* file : {"prefs.json", "prefs.json.bak"}) EXPECT_THAT(DataFolder::Read(file), Not(HasSubstr("secret")));
+    for (const char* file : {"prefs.json", "prefs.json.bak"})
+        EXPECT_THAT(DataFolder::Read(file), Not(HasSubstr("secret")));
 }
 
 TEST_F(CredentialsTest, ADamagedStoreDoesNotLockThePlayerOut) {
@@ -57,6 +62,8 @@ TEST_F(CredentialsTest, ADamagedStoreDoesNotLockThePlayerOut) {
     EXPECT_EQ(StartAgain().Password(), password);
     EXPECT_EQ(log.TakeErrors("credentials.bin"), 1);
 }
+
+auto HasBothCars() { return ElementsAre(Field(&API::CarObject::car, 0), Field(&API::CarObject::car, 3)); }
 
 /// The server knows the player with car 3; the device has only car 0.
 class UserManagerTest : public EngineTest {
@@ -71,13 +78,13 @@ protected:
             return {login_status, R"({"token":"t","user":{"id":"7","data":{"cars":[{"car":3}]}}})"};
         };
         Scenes::Spawn("API").Add<API>("http://game");
-        Scenes::Register(1, scene_names::kHome, [this] {
-            Scenes::Spawn("UserManager").Add<UserManager>(LocalProfile{
-                .name = [] { return "Ännä with twenty one"; },
-                .cars_are_loaded = [this] { return cars_are_loaded; },
-                .owned_cars = [this] { return cars; },
-                .merge_cars = [this](const auto& merged) { cars.insert(cars.end(), merged.begin(), merged.end()); }});
-        });
+        Scenes::Register(1, scene_names::kHome, [] { Scenes::Spawn("UserManager").Add<UserManager>(); });
+        Prefs::SetInt(keys::Car(0), 1);
+    }
+
+    static void LoadCars() {
+        for (int car = 0; car < 4; ++car) Customization::Cars->push_back({.carName = std::to_string(car)});
+        Customization::Load(Customization::Cars);
     }
 
     void Enter(int scene) {
@@ -92,40 +99,39 @@ protected:
         }
     }
 
-    const LocalProfile::Cars both_cars{{.car = 0}, {.car = 3}};
-    LocalProfile::Cars cars{{.car = 0}};
-    bool cars_are_loaded = true;
     int login_status = 200;
     std::atomic<int> logins = 0;
     std::vector<API::UserObject::Data> uploads;
 };
 
 TEST_F(UserManagerTest, ALoginMergesTheCarsAndUploadsTheProfile) {
+    UserName::Name = "Ännä with twenty one";
+    LoadCars();
     Enter(1);
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].name, "Ännä with twen");
-    EXPECT_EQ(uploads[0].cars, both_cars);
+    EXPECT_THAT(uploads[0].cars, HasBothCars());
     EXPECT_EQ(UserManager::User->value().id, "renamed");
 
     for (int i = 0; i < 2; ++i) UserManager::Instance->UpdateUser();
     RunFrames(2);
     ASSERT_EQ(uploads.size(), 2u);
-    EXPECT_EQ(uploads[1].cars, both_cars);
+    EXPECT_EQ(log.Count("Cloud car data synchronized."), 1);
 }
 
 TEST_F(UserManagerTest, CarsThatLoadAfterTheLoginAreMergedBeforeAnyUpload) {
-    cars_are_loaded = false;
     Enter(1);
     EXPECT_EQ(log.TakeErrors("UpdateUser failed: Customization is not loaded yet!"), 1);
 
-    cars_are_loaded = true;
+    LoadCars();
     UserManager::Instance->UpdateUser();
     RunFrames(2);
     ASSERT_EQ(uploads.size(), 1u);
-    EXPECT_EQ(uploads[0].cars, both_cars);
+    EXPECT_THAT(uploads[0].cars, HasBothCars());
 }
 
 TEST_F(UserManagerTest, AnUpdateDuringLoginsWaitsForTheirOwn) {
+    LoadCars();
     Enter(1);
     for (int i = 0; i < 2; ++i) UserManager::Instance->Login();
     UserManager::Instance->UpdateUser();
@@ -136,6 +142,7 @@ TEST_F(UserManagerTest, AnUpdateDuringLoginsWaitsForTheirOwn) {
 }
 
 TEST_F(UserManagerTest, OnlyRegainingFocusAtHomeDropsTheAccount) {
+    LoadCars();
     Enter(1);
     login_status = 503;
     Enter(1);

@@ -8,10 +8,11 @@
 #include "foundation/keys.h"
 #include "foundation/popups/ask_popup_v0_1.h"
 #include "foundation/popups/resources_controller_v1.h"
-#include "foundation/popups/share_gui.h"
 #include "foundation/prefab_paths.h"
 #include "foundation/service.h"
 #include "localization/string_localized.h"
+#include "meta/home/home_gui.h"
+#include "meta/home/home_manager.h"
 #include "online/api/api.h"
 
 namespace zentrail {
@@ -58,13 +59,13 @@ void game_controller::set_NO2_amount(int charges) {
     Prefs::Save();
 }
 
-void game_controller::close_all_GUI() {}
+void game_controller::close_all_GUI() { HomeManager::Instance->CloseAll(); }
 
 void game_controller::more_game() { OpenLink(constants::URL_DEVELOPER_ANDROID()); }
 void game_controller::rate() { OpenLink(constants::URL_STORE_ANDROID()); }
 
 void game_controller::show_ask_popup(const std::string& message, int price, Sprite bg, kirv_event ae) {
-    auto& popup = resources_controller_v1::Cached<ask_popup_v0_1>(prefabs::kAsk, share_GUI::child());
+    auto& popup = resources_controller_v1::Cached<ask_popup_v0_1>(prefabs::kAsk, home_GUI::Instance->object());
     popup.show_message(message, price, std::move(ae));
     popup.object().GetOrAdd<Image>().sprite = bg;
 }

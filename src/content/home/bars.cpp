@@ -39,9 +39,9 @@ kit::Widget<> Tab(kit::Parent bar, const std::string& caption, std::string_view 
     for (const auto& [name, tone] : {std::pair{"bg", theme::kQuiet}, {"bg_active", theme::kBuy}}) {
         kit::Group(tab, name).With<Image>(theme::ButtonSprite(tone));
     }
-    auto face = kit::Row(tab, 12).At(kit::kCenter, {0, 3});
-    kit::Icon(face, icon, 60);
-    auto label = kit::Label(face, caption, 34);
+    auto face = kit::Row(tab, 10).At(kit::kCenter, {0, 3});
+    kit::Icon(face, icon, 58);
+    auto label = kit::Label(face, caption, 33);
     label.Width(label->PreferredSize().x + 1);
     tab.Pressable();
     return tab;

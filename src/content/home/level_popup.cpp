@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "meta/home/home_manager.h"
 #include "meta/home/level_gui.h"
+#include "race/screens/progress_bar.h"
 
 namespace zentrail {
 namespace {
@@ -21,7 +22,7 @@ void Emblem(kit::Parent parent) {
 void Progress(kit::Parent parent, level_GUI& popup) {
     auto column = kit::Column(parent, 22);
     popup.level_txt = kit::Label(column, "", theme::kHugeText).Width(700);
-    popup.exp_progress_bar = kit::ProgressBar(column, {700, 64}, theme::kGo.face);
+    popup.exp_progress_bar = kit::ProgressBar(column, {700, 64}, theme::kGo.face).Add<progress_bar>();
     popup.need_txt = kit::Label(column, "", 44).Width(700).Tinted(theme::kGold);
 }
 

@@ -1,25 +1,25 @@
+#include "content/data/car_catalog.h"
 #include "content/data/track_catalog.h"
 #include "content/home/home_frame.h"
 #include "content/home/home_scene.h"
 #include "content/home/track_pictures.h"
 #include "content/kit/kit.h"
 #include "content/kit/motion.h"
+#include "engine/ui/shadow.h"
+#include "foundation/popups/resources_controller_v1.h"
+#include "foundation/prefab_paths.h"
 #include "meta/home/home_manager.h"
 #include "meta/tracks/level_unlock_panel.h"
 #include "meta/tracks/map_button.h"
 #include "meta/tracks/map_data.h"
 #include "meta/tracks/map_selector.h"
 #include "meta/wallet/money_updater.h"
-#include "engine/ui/shadow.h"
 #include "meta/widgets/button_helper.h"
-#include "content/data/car_catalog.h"
-#include "foundation/popups/resources_controller_v1.h"
-#include "foundation/prefab_paths.h"
 
 namespace zentrail {
 namespace {
 
-constexpr Vec2 kCardSize{584, 428};
+constexpr Vec2 kCardSize{584, 408};
 constexpr float kCardGap = 28;
 constexpr float kFooterHeight = 104;
 constexpr kit::Margins kPictureMargins{kRimInset, kRimInset, kRimInset, kFooterHeight};
@@ -40,10 +40,10 @@ void UnlockedLook(MapButton& button) {
     auto picture = kit::Group(look, "Picture").Fill(kPictureMargins);
     button.carParent = kit::Group(picture, "LastCar").At(kit::kBottomLeft, {20, 0}).Size(240, 150);
 
-    auto notice = kit::Block(picture, theme::kNight.WithAlpha(0.3f)).Named("Notice");
-    kit::Label(notice, "TAP TO OPEN", 52).At(kit::kCenter, {0, -16}).Tinted(theme::kGold);
-    kit::Icon(notice, "hand", 120).At(kit::kBottomRight, {-40, 14}).With<kit::Bob>(Vec2{0, 8}, 1.0f);
-    button.unlock_notice = notice;
+    auto notice = kit::Well(picture, {360, 76}, theme::kNight.WithAlpha(0.9f)).At(kit::kBottom, {0, 10});
+    kit::Label(notice, "TAP TO OPEN").Tinted(theme::kGold);
+    kit::Icon(notice, "hand", 110).At(kit::kRight, {78, 0}).With<kit::Bob>(Vec2{0, 8}, 1.0f);
+    button.unlock_notice = notice.Named("Notice");
 
     auto footer = Footer(look);
     auto stars = kit::StarRow(footer, 0, 58);
@@ -61,15 +61,14 @@ void LockedLook(MapButton& button) {
     auto look = kit::Group(button, "Locked");
     button.lockedObject = look;
 
-    auto veil = kit::Block(look, theme::kNight.WithAlpha(0.28f)).Fill(kPictureMargins);
-    button.lockDefaultPosition = {0, -16};
-    button.lockOffsetPosition = {0, 8};
-    button.lockTransform = kit::Icon(veil, "lock", 120);
-
-    auto requirement = kit::Well(veil, {280, 60}, theme::kNight.WithAlpha(0.88f)).At(kit::kCenter, {0, -96});
-    kit::Icon(requirement, "xp", 64).At(kit::kLeft, {-8, 0});
+    auto veil = kit::Block(look, theme::kNight.WithAlpha(0.14f)).Fill(kPictureMargins);
+    auto terms = kit::Group(veil, "Terms").AlongBottom(96, 4);
+    auto requirement = kit::Well(terms, {300, 60}, theme::kNight.WithAlpha(0.9f)).At(kit::kCenter, {20, -12});
     button.xpPriceObject = requirement;
-    button.xpPriceText = kit::Label(requirement, "", 34).Fill({62, 0, 16, 0});
+    button.xpPriceText = kit::Label(requirement, "", 36).Fill({58, 0, 16, 0});
+    button.lockTransform = kit::Icon(terms, "lock", 100);
+    button.lockDefaultPosition = {0, 4};
+    button.lockOffsetPosition = {-124, 4};
 
     auto price = kit::Row(Footer(look), 14);
     kit::Icon(price, "coin", 62);
@@ -110,7 +109,7 @@ void Purse(kit::Parent parent) {
 
 LevelUnlockPanel& UnlockPopup(Object& overlay) {
     auto& popup = kit::Group(overlay, "UnlockTrack").Hidden().Add<LevelUnlockPanel>();
-    auto dialog = kit::Dialog(popup, "TRACK", {1320, 660});
+    auto dialog = kit::Dialog(popup, "TRACK", {1380, 660});
     dialog->spacing.y = 32;
     dialog.outside.OnClick(popup, &LevelUnlockPanel::Close);
     popup.title = dialog.title;
@@ -121,8 +120,8 @@ LevelUnlockPanel& UnlockPopup(Object& overlay) {
     popup.preview = kit::Group(frame, "Preview").Fill(kRimInset).Add<Image>(Sprite(), Image::Fit::Cover);
     PictureRim(frame, theme::kText);
 
-    auto offer = kit::Group(row, "Offer").At(kit::kCenter).Size(500, 380);
-    popup.message = kit::Paragraph(offer, "", {500, 230}, 56).At(kit::kTop, {0, -6});
+    auto offer = kit::Group(row, "Offer").At(kit::kCenter).Size(560, 380);
+    popup.message = kit::Paragraph(offer, "", {560, 230}, 42).At(kit::kTop, {0, -6});
     popup.unlockedPanel = kit::Group(offer, "Unlocked").AlongBottom(124);
     popup.lockedPanel = kit::Group(offer, "Locked").AlongBottom(124);
     popup.buyCoinButtonText =

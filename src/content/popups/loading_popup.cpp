@@ -1,47 +1,18 @@
 #include "content/kit/kit.h"
 #include "content/kit/sorting.h"
 #include "content/popups/common_popups.h"
+#include "content/popups/rolling_landscape.h"
 #include "engine/ui/canvas.h"
 #include "foundation/popups/loading_gui_v1.h"
 
 namespace zentrail {
-namespace {
-
-constexpr float kGroundHeight = 340;
-constexpr float kSpeed = 700;
-
-/// A strip of scenery that stands `bottom` above the screen's lower edge and rolls by at a share of the car's speed.
-void Scenery(Object& root, std::string_view art, float bottom, float speed_share) {
-    const Sprite sprite = theme::Art(art);
-    const Vec2 tile = sprite.Size();
-    auto strip =
-        kit::Icon(root, sprite, {})
-            .Span({kit::kBottomLeft, kit::kBottomRight}, {.top = -bottom - tile.y, .right = -tile.x, .bottom = bottom});
-    strip.With<kit::Roll>(kSpeed * speed_share, tile.x)->fit = Image::Fit::Tile;
-}
-
-void Buggy(Object& root) {
-    auto car = kit::Group(root, "Buggy").At(kit::kBottom, {0, kGroundHeight - 8});
-    kit::Icon(car, theme::Art("buggy"), {518, 302}).At(kit::kBottom, {0, 58}).With<kit::Bob>(Vec2{0, 5}, 0.45f);
-    for (const float x : {-118.0f, 138.0f}) {
-        kit::Icon(car, "wheel", 166).At(kit::kBottom, {x, 0}).With<kit::Spin>(Degrees(kSpeed / 83));
-    }
-}
-
-}  // namespace
 
 void LoadingPopup(Object& root) {
     auto& popup = root.Add<loading_GUI_v1>();
     kit::Edit(root).Fill().With<Canvas>(sorting::kLoading);
-    kit::Block(root, Color::White()).Fill({.bottom = kGroundHeight})->sprite = theme::Art("loading/sky");
-    auto glow = kit::Icon(root, "glow", 900).At({0.74f, 0}, {0, 250}).Tinted(Color::Hex(0xFFD98A, 0.8f));
-    kit::Well(glow, {200, 200}, Color::Hex(0xFFF0C2))->sprite = theme::RoundedSprite(100);
-    Scenery(root, "loading/mountains", kGroundHeight + 40, 0.04f);
-    Scenery(root, "loading/hills", kGroundHeight - 10, 0.25f);
-    Scenery(root, "loading/ground", 0, 1);
-    Buggy(root);
+    RollingLandscape(root);
 
-    auto words = kit::Block(root, Color::Clear()).Named("Words").AlongBottom(kGroundHeight);
+    auto words = kit::Block(root, Color::Clear()).Named("Words").AlongBottom(kRollingGroundHeight);
     popup.panel = words;
     popup.empty_txt = kit::Label(words, "LOADING...", theme::kHugeText).At(kit::kCenter, {0, -24});
     popup.long_txt = kit::Label(words, "", theme::kTitleText).Fill({120, 88, 120, 40});

@@ -3,9 +3,11 @@
 #include "content/kit/kit.h"
 #include "content/kit/motion.h"
 #include "content/kit/sorting.h"
+#include "content/popups/rolling_landscape.h"
 #include "content/services.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "foundation/effects/reveal_effects.h"
 #include "foundation/scene_names.h"
 #include "foundation/settings.h"
 #include "meta/cheats/cheat_controller.h"
@@ -16,18 +18,28 @@
 namespace zentrail {
 namespace {
 
-/// A scene's canvas, with the title picture on it.
+/// From the middle of the screen: the logo and the buggy are on the left, the card is on the right.
+constexpr float kLogoX = -530;
+constexpr float kCardX = 420;
+constexpr float kCardWidth = 940;
+
+void Logo(Object& root) {
+    auto logo = kit::Group(root, "Logo").At({0.5f, 0.8f}, {kLogoX, 0}).Turned(4).With<kit::Bob>(Vec2{0, 6}, 3.0f);
+    kit::Icon(logo, Sprite::Load("art/home/logo.svg"), {800, 280});
+}
+
 Object& TitleScreen(std::string name) {
     Object& root = Scenes::Spawn(std::move(name));
     root.Add<Canvas>(sorting::kScreen);
-    kit::Backdrop(root);
+    RollingLandscape(root, kLogoX);
+    Logo(root);
     return root;
 }
 
-/// A card below the logo, over a title picture that it does not dim.
-kit::DialogBody TitleCard(kit::Parent panel, std::string title, Vec2 size) {
-    auto dialog = kit::Dialog(panel, std::move(title), size);
+kit::DialogBody TitleCard(kit::Parent panel, std::string title, float height) {
+    auto dialog = kit::Dialog(panel, std::move(title), {kCardWidth, height});
     dialog.outside.Hidden();
+    dialog.card.At(kit::kCenter, {kCardX, -20}).With<effect_popup_show>(false);
     return dialog;
 }
 
@@ -45,7 +57,7 @@ void RouterScene() {
 void Disclosure(kit::Parent card, std::string_view icon, std::string text) {
     auto row = kit::Row(card, 28);
     kit::Icon(row, icon, 84);
-    kit::Paragraph(row, std::move(text), {1040, 124}, 31).Aligned(Align::Left);
+    kit::Paragraph(row, std::move(text), {730, 168}, 32).Aligned(Align::Left);
 }
 
 void PolicyScene() {
@@ -53,7 +65,7 @@ void PolicyScene() {
     policy.url = Settings::Current().links.policy;
     policy.panel = kit::Group(policy, "Panel");
 
-    auto card = TitleCard(policy.panel, "YOUR PRIVACY", {1280, 700});
+    auto card = TitleCard(policy.panel, "YOUR PRIVACY", 860);
     card->spacing.y = 16;
     Disclosure(card, "home",
                "Your progress, your settings, your best runs and a log of how you use the game are "
@@ -64,21 +76,21 @@ void PolicyScene() {
     Disclosure(card, "video", "The game shows ads, and asks a server which ones. It never takes real money.");
 
     auto buttons = kit::Row(card);
-    if (!policy.url.empty()) kit::PushButton(buttons, "FULL POLICY").OnClick(policy, &Policy::OpenURL);
-    kit::PushButton(buttons, "ACCEPT", theme::kGo, "check").OnClick(policy, &Policy::Close).OnKey(Key::Enter);
+    if (!policy.url.empty()) kit::PushButton(buttons, "FULL POLICY").Width(400).OnClick(policy, &Policy::OpenURL);
+    kit::PushButton(buttons, "ACCEPT", theme::kGo).Width(400).OnClick(policy, &Policy::Close).OnKey(Key::Enter);
 }
 
 void NameScene() {
     auto& screen = TitleScreen("Name").Add<UserName>();
     screen.panel = kit::Group(screen, "Panel");
 
-    auto card = TitleCard(screen.panel, "YOUR NAME", {1040, 540});
+    auto card = TitleCard(screen.panel, "YOUR NAME", 540);
     card->spacing.y = 32;
-    kit::Paragraph(card, "This is what your rivals will see above your car.", {920, 56}, 36);
-    screen.inputField = kit::TextField(card, 820);
+    kit::Paragraph(card, "This is what your rivals will see above your car.", {840, 56}, 36);
+    screen.inputField = kit::TextField(card, 780);
     screen.inputField->on_change.Add(screen, &UserName::ValidateName);
 
-    auto verdict = kit::Group(card, "Verdict").At(kit::kCenter).Size(920, theme::kButtonHeight);
+    auto verdict = kit::Group(card, "Verdict").At(kit::kCenter).Size(840, theme::kButtonHeight);
     const auto rule =
         fmt::format("A name takes {} to {} characters.", UserName::minCharacters, UserName::maxCharacters);
     screen.errorMessage = kit::Label(verdict, rule).Tinted(theme::kBadText);

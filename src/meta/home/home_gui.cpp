@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
+#include "foundation/game_controller.h"
 #include "foundation/keys.h"
 #include "foundation/popups/loading_gui_v1.h"
 #include "foundation/popups/receive_gui_popup.h"
@@ -44,16 +45,24 @@ void home_GUI::refresh_level() {
 
 void home_GUI::show_NO2(bool status) {
     if (!NO2_container) return;
+    const bool is_full = game_controller::NO2_is_MAX();
     NO2_container->SetActive(status);
+    NO2_amount_txt->text = "x" + std::to_string(game_controller::NO2_amount());
+    NO2_price_txt->text = is_full ? "MAX" : std::to_string(MoneyHandler::no2CoinPrice);
+    NO2_gold_icon->SetActive(!is_full);
 }
 
 void home_GUI::buy_NO2() {
+    const bool is_full = game_controller::NO2_is_MAX();
+    analytics_v3::log("garage", "buy_NO2", is_full ? "MAX" : "");
+    if (is_full) return;
     if (MoneyHandler::Coins() < MoneyHandler::no2CoinPrice) {
         HomeManager::Instance->OpenStoreAt(HomeManager::kCoinPacksSection, "NO2", ui_helper::PLACE::GARAGE);
         return;
     }
 
     MoneyHandler::AddCoins(-MoneyHandler::no2CoinPrice);
+    game_controller::set_NO2_amount(game_controller::NO2_amount() + 1);
     shop_GUI::Instance->set_money_text(0, -MoneyHandler::no2CoinPrice, 0);
     show_NO2(true);
     badge_sign_manager::refresh_sign(badge_sign::TYPE::NO2);

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/ui/scroll_bar.h"
 #include "engine/ui/text.h"
 #include "foundation/popups/receive_gui_popup.h"
 #include "foundation/popups/resources_controller_v1.h"
@@ -14,6 +13,7 @@
 #include "meta/home/home_manager.h"
 #include "meta/wallet/money_handler.h"
 #include "race/game_manager.h"
+#include "race/screens/progress_bar.h"
 
 namespace zentrail {
 
@@ -84,7 +84,7 @@ void level_GUI::init_popup() {
 void level_GUI::Display(LevelProgress progress) {
     level_txt->text = fmt::format("XP Level {}", progress.level);
     need_txt->text = fmt::format("NEED {} Experience", progress.Need() - progress.xp);
-    exp_progress_bar->SetSize(progress.Share());
+    exp_progress_bar->percent = progress.Share();
 }
 
 Sequence level_GUI::ShowProgress(LevelProgress shown, LevelProgress target) {

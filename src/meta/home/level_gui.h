@@ -6,8 +6,8 @@
 
 namespace zentrail {
 
-class ScrollBar;
 class Text;
+class progress_bar;
 
 /// The experience popup: it runs its bar from what it showed last to the present, then offers the level-up coins.
 class level_GUI : public popup_core {
@@ -24,7 +24,7 @@ public:
 
     Ref<Object> mainPanel, coinField, collect_btn, next_btn, close_btn;
     Ref<Text> level_txt, need_txt, amount_bonus_txt;
-    Ref<ScrollBar> exp_progress_bar;
+    Ref<progress_bar> exp_progress_bar;
     bool isShowingProgress = false;
 
     static void load();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "foundation/game_controller.h"
 #include "foundation/sound/sound_manager.h"
 #include "meta/home/home_manager.h"
 #include "services/analytics/analytics.h"
@@ -81,6 +82,7 @@ void ui_helper::show_back_btn(PLACE refer) {
 
 void ui_helper::change_background(bool is_garage) { background->sprite = is_garage ? bg_garage : bg_normal; }
 
+void ui_helper::more_game() { game_controller::more_game(); }
 void ui_helper::sound_swipe() { SoundManager::Instance->swipe_sound(); }
 void ui_helper::sound_click() { SoundManager::Instance->click_sound(); }
 void ui_helper::sound_car_start() { SoundManager::Instance->car_start(); }

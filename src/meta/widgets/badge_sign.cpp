@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "foundation/effects/motion_effects.h"
+#include "foundation/game_controller.h"
 #include "foundation/popups/resources_controller_v1.h"
 #include "foundation/popups/share_gui.h"
 #include "foundation/prefab_paths.h"
+#include "meta/garage/upgrade_car.h"
 #include "meta/home/tab_manager.h"
 #include "meta/tracks/map_data.h"
-#include "meta/garage/upgrade_car.h"
 
 namespace zentrail {
 
@@ -24,8 +25,12 @@ bool badge_sign::is_show() const {
         case TYPE::ALL:
         case TYPE::VIDEO:
             return true;
-        case TYPE::MAP: return HasRaced() && map_data::is_available_for_unlock() && !tab_manager::is_map_active();
-        case TYPE::MAP_ITEM: return HasRaced() && map_data::is_available_for_unlock();
+        case TYPE::MAP:
+            return HasRaced() && map_data::is_available_for_unlock() && !tab_manager::is_map_active();
+        case TYPE::MAP_ITEM:
+            return HasRaced() && map_data::is_available_for_unlock();
+        case TYPE::NO2:
+            return game_controller::NO2_is_need_buy();
         default:
             return false;
     }

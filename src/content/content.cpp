@@ -1,13 +1,14 @@
 #include "content/content.h"
 
+#include "content/championship/online_modes.h"
 #include "content/effects/flying_currency.h"
 #include "content/garage/car_tables.h"
-#include "content/level/level_scene.h"
 #include "content/home/home_scene.h"
-#include "content/startup/startup_scenes.h"
+#include "content/level/level_scene.h"
 #include "content/popups/common_popups.h"
 #include "content/race_screens/race_screens.h"
 #include "content/services.h"
+#include "content/startup/startup_scenes.h"
 #include "engine/scene/resources.h"
 #include "foundation/prefab_paths.h"
 
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterCommonPopups();
     RegisterFlyingCurrency();
     RegisterLevels();
+    RegisterOnlineModes();
     RegisterRaceScreens();
 }
 

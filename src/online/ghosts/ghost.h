@@ -28,6 +28,9 @@ public:
     SpriteRendererCustomizer& Customizer() const;
     bool IsReplaying() const { return is_replaying_; }
 
+    /// The car that the record names.
+    int CarIndex() const { return data_.car; }
+
     /// Whether every frame has a state for each of this car's parts.
     bool CanReplay(const GhostData& record) const;
 

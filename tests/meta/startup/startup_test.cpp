@@ -1,0 +1,83 @@
+#include "engine/scene/scenes.h"
+#include "foundation/scene_names.h"
+#include "online/account/user_name.h"
+#include "support/game_test.h"
+
+namespace zentrail {
+namespace {
+
+class StartupTest : public GameTest {
+protected:
+    StartupTest() { Prefs::SetInt(keys::kTutorialShown, 1); }
+
+    std::string SettledScene() {
+        pilot.Wait(0.6);
+        return Scenes::ActiveName();
+    }
+
+    void OpenNameScreen() {
+        Prefs::SetInt(keys::kPolicyAccepted, 1);
+        pilot.Expect("YOUR NAME");
+    }
+};
+
+TEST_F(StartupTest, EachLaunchResumesAtTheFirstStepNotTaken) {
+    EXPECT_EQ(SettledScene(), "Policy");
+    pilot.Restart();
+    pilot.Tap("ACCEPT");
+    EXPECT_EQ(SettledScene(), "Name");
+
+    pilot.Restart();
+    EXPECT_EQ(SettledScene(), "Name");
+    EXPECT_EQ(*UserName::Name, "You");
+    pilot.Press(Key::Enter);
+    EXPECT_EQ(SettledScene(), "Home");
+    const std::string name = *UserName::Name;
+    EXPECT_THAT(name, testing::MatchesRegex("[A-Z][a-z]+[1-9][0-9]{5}"));
+
+    pilot.Restart();
+    EXPECT_EQ(SettledScene(), "Home");
+    EXPECT_EQ(*UserName::Name, name);
+}
+
+TEST_F(StartupTest, AKeptNameSkipsTheNameButNotThePolicy) {
+    Prefs::SetString(keys::kUserName, "Ann");
+    EXPECT_EQ(SettledScene(), "Policy");
+    pilot.Tap("ACCEPT");
+    EXPECT_EQ(SettledScene(), "Home");
+
+    for (const char* done : {scene_names::kPolicy, scene_names::kName}) {
+        Scenes::Load(done);
+        EXPECT_EQ(SettledScene(), "Home") << done;
+    }
+    EXPECT_EQ(Prefs::GetString(keys::kUserName), "Ann");
+}
+
+TEST_F(StartupTest, NamesAreCountedAndCutInCharacters) {
+    OpenNameScreen();
+    pilot.Type("小明");
+    pilot.Expect("3 to 14 characters");
+    pilot.Press(Key::Enter);
+    EXPECT_EQ(SettledScene(), "Name");
+    EXPECT_FALSE(sight::TapPoint("close"));
+
+    pilot.Type("éééééééééééé and more");
+    pilot.Tap("OK");
+    EXPECT_EQ(Prefs::GetString(keys::kUserName), "小明éééééééééééé");
+}
+
+TEST_F(StartupTest, ARenameCountsOnlyWhenConfirmed) {
+    GoHome(pilot);
+    for (const auto& [button, expected] : {std::pair{"close", "Pilot"}, {"OK", "Robin"}}) {
+        UserName::OpenNamePanel();
+        pilot.Expect("Pilot");
+        pilot.Type("Robin");
+        pilot.Tap(button);
+        EXPECT_EQ(SettledScene(), "Home");
+        EXPECT_EQ(*UserName::Name, expected);
+        EXPECT_FALSE(UserName::waitingForUserInput);
+    }
+}
+
+}  // namespace
+}  // namespace zentrail

@@ -93,7 +93,7 @@ TEST_F(TrackListTest, WithNothingChosenOnlyAnOpenTrackIsStarted) {
 
 TEST_F(TrackListTest, ACardShowsTheOneCarThatDroveTheBestRun) {
     EnterRace(pilot, {.track = 0, .car = 3, .stars = 0});
-    DriveRace(pilot, Driver::Careful());
+    DriveRace(pilot, Driver());
     pilot.WaitUntil([] { return GhostManager::RecordExists("Level0_NewRecord_v2"); }, "the recording");
     Scenes::Load("Home");
     pilot.Wait(1);

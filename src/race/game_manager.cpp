@@ -18,6 +18,15 @@
 #include "race/modes/track_markers.h"
 #include "race/scenery/smooth_follow_2d.h"
 #include "services/analytics/analytics.h"
+#include "foundation/game_controller.h"
+#include "meta/cheats/cheat_controller.h"
+#include "meta/cheats/dev_screen_log.h"
+#include "race/screens/game_over_gui.h"
+#include "race/screens/game_play_controller.h"
+#include "race/screens/gauge.h"
+#include "race/screens/goals.h"
+#include "race/screens/pause_gui.h"
+#include "race/screens/play_gui.h"
 
 namespace zentrail {
 namespace {
@@ -33,6 +42,14 @@ void CacheFlyingIcons() {
     icons.CacheItems(TYPE::COIN, 15, prefabs::kCoinIcon);
     icons.CacheItems(TYPE::EXP, 5, prefabs::kExpIcon);
     icons.CacheItems(TYPE::FUEL, 3, prefabs::kFuelIcon);
+}
+
+void Hide(const Ref<Component>& screen) {
+    if (screen) screen->object().SetActive(false);
+}
+
+void DestroyResultScreen() {
+    if (game_over_GUI::Instance) game_over_GUI::Instance->object().Destroy();
 }
 
 }  // namespace
@@ -72,30 +89,51 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::OnDisable() {
-    if (!share_GUI::Instance) return;
+    Hide(play_GUI::Instance);
+    if (pause_GUI::Instance) pause_GUI::Instance->close();
+    Hide(dev_screen_log::Instance);
+    DestroyResultScreen();
+    Hide(goal_remaining_obj::Instance);
     if (auto* wallet = share_GUI::Instance->object().Find<shop_GUI>()) wallet->Destroy();
 }
 
-void GameManager::SetUpHud() { mode_->OnInitPlay(); }
+void GameManager::SetUpHud() {
+    play_GUI& hud = play_GUI::load();
+    DistanceTXT = hud.distance_txt;
+    gauge_speed = hud.gauge_speed;
+    gauge_fuel = hud.gauge_fuel;
+    gauge_fuel->set_needle(totalFuel / kFullTank);
+    mode_->OnInitPlay();
+    dev_screen_log::load();
+    DestroyResultScreen();
+    hud.init();
+}
 
 void GameManager::ShowDistance() {
-    if (!RaceStarted() || !DistanceTXT) return;
+    if (!RaceStarted()) {
+        if (ActiveGameMode() == GameMode::DeferredRace) play_GUI::Instance->ShowTime("");
+        return;
+    }
     DistanceTXT->text = fmt::format("{}m", FloorToInt(player->Position().x));
     if (helper::is_editor()) DistanceTXT->text += fmt::format("\n{:.1f}m/s", metre_per_second);
 }
 
 void GameManager::ShowSpeed() {
     if (!player) return;
-    if (Time::Now() > time_start) metre_per_second = player->Position().x / static_cast<float>(Time::Now() - time_start);
+    const auto seconds = static_cast<float>(Time::Now() - time_start);
+    if (seconds > 0) metre_per_second = player->Position().x / seconds;
+    gauge_speed->set_needle(CarController::Instance->RPM_percent());
 }
 
 void GameManager::WarnOfLowFuel() {
     if (RaceEnded() || totalFuel >= kLowFuel || Time::Now() - time_low_fuel_mark <= time_warning_low_fuel_beat) return;
     time_low_fuel_mark = Time::Now();
+    play_GUI::Instance->effect_fuel_work(true);
 }
 
 void GameManager::UpdateFuelGauge() {
-    totalFuel -= fuelVal;
+    if (!CheatController::InfiniteFuel) totalFuel -= fuelVal;
+    gauge_fuel->set_needle(totalFuel / kFullTank);
     if (totalFuel <= 0) CarController::Instance->FuelEmpty();
 }
 
@@ -110,6 +148,7 @@ Sequence GameManager::Refill(float value) {
         totalFuel = kFullTank;
         if (Time::Now() - last_time_full <= kSecondsBetweenFullTanks) continue;
         last_time_full = Time::Now();
+        play_GUI::Instance->effect_fuel_work(false);
     }
 }
 
@@ -151,15 +190,17 @@ void GameManager::OnCarFuelEmpty(CarController& /*car*/) {
     EndGame();
 }
 
-void GameManager::OnTimeUp(CarController& /*car*/) {
+void GameManager::OnTimeUp(CarController& car) {
     Log::Info("GameManager: player time up");
+    game_controller::game_over_failed("time up", car.Position().x, StarsByDistance());
     EndGame();
 }
 
-void GameManager::OnCarStoppedAfterFinish(CarController& /*car*/) {
+void GameManager::OnCarStoppedAfterFinish(CarController& car) {
     Log::Info("GameManager: player stopped (win)");
     // The car may have rolled back behind the marker that it passed.
     const int stars = std::max(stars_at_finish_, StarsByDistance());
+    game_controller::game_over_success(car.Position().x, stars);
     if (ActiveGameMode() == GameMode::Adventure) {
         SetLevelStars(SelectedLevel(), std::max(stars, GetLevelStars(SelectedLevel())));
     }
@@ -167,13 +208,15 @@ void GameManager::OnCarStoppedAfterFinish(CarController& /*car*/) {
     AfterCarStopped();
 }
 
-void GameManager::OnCarStoppedAfterCrash(CarController& /*car*/) {
+void GameManager::OnCarStoppedAfterCrash(CarController& car) {
     Log::Info("GameManager: player stopped (crashed)");
+    game_controller::game_over_failed("driver down", car.Position().x, StarsByDistance());
     AfterCarStopped();
 }
 
-void GameManager::OnCarStoppedAfterFuelEmpty(CarController& /*car*/) {
+void GameManager::OnCarStoppedAfterFuelEmpty(CarController& car) {
     Log::Info("GameManager: player stopped (fuel empty)");
+    game_controller::game_over_failed("out of fuel", car.Position().x, StarsByDistance());
     AfterCarStopped();
 }
 
@@ -185,6 +228,7 @@ void GameManager::EndGame() {
 void GameManager::AfterCarStopped() {
     Log::Info("GameManager: after car stopped");
     mode_->AfterCarStopped();
+    game_play_controller::save_best_distance();
     Ghost::StopAll();
 }
 

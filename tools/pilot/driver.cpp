@@ -8,6 +8,7 @@
 #include "race/car/car_controller.h"
 #include "race/car/ground_trigger_v1.h"
 #include "race/game_manager.h"
+#include "engine/platform/input.h"
 
 namespace zentrail {
 namespace {
@@ -32,6 +33,8 @@ struct Landing {
     float seconds = 0;
     float slope = 0;
 };
+
+Key KeyOf(Pedal pedal) { return pedal == Pedal::Gas ? Key::Right : Key::Left; }
 
 float SlopeOf(const RayHit& ground) { return ground.normal.Angle() - 90; }
 
@@ -120,10 +123,9 @@ Pedal Driver::DecideOnGround(const CarController& car) const {
 
 void Driver::Hold(Pedal pedal) {
     if (pedal == held_) return;
+    if (held_ != Pedal::None) Input::FeedKey(KeyOf(held_), false);
+    if (pedal != Pedal::None) Input::FeedKey(KeyOf(pedal), true);
     held_ = pedal;
-    CarController& car = *CarController::Instance;
-    pedal == Pedal::Gas ? car.Acceleration() : car.ReleaseGas();
-    pedal == Pedal::Brake ? car.Brake() : car.ReleaseBrake();
 }
 
 }  // namespace zentrail

@@ -18,7 +18,7 @@ DriveStyle ParseDriveStyle(std::string_view name);
 
 enum class Pedal { None, Gas, Brake };
 
-/// Works the pedals of the race's car as a player would, by what can be seen, deciding five times a second.
+/// Works the pedals with the arrow keys as a player would, by what can be seen, deciding five times a second.
 class Driver {
 public:
     /// `skill` runs from 0 to 1; a careful driver with less of it dares only a part of the car's top speed.

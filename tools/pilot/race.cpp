@@ -52,10 +52,7 @@ std::string RaceResult::ToJson() const {
 }
 
 void EnterRace(Pilot& pilot, const RaceSetup& setup) {
-    if (Scenes::ActiveName().empty()) {
-        SkipIntroductions();
-        pilot.Wait(0.1);
-    }
+    if (Scenes::ActiveName().empty()) GoHome(pilot);
     Select(setup);
     Scenes::Load(SceneUtils::GetBuildIndexForNumber(setup.track));
     pilot.Frame();

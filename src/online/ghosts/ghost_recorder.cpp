@@ -2,12 +2,11 @@
 
 #include "engine/core/time.h"
 #include "engine/storage/codec.h"
-#include "engine/storage/prefs.h"
-#include "foundation/keys.h"
 #include "online/ghosts/ghost_manager.h"
 #include "race/car/sprite_renderer_customizer.h"
 #include "race/game_manager.h"
 #include "meta/garage/vehicle_selector.h"
+#include "online/account/user_name.h"
 
 namespace zentrail {
 namespace {
@@ -35,7 +34,7 @@ GhostData GhostRecorder::Record() const {
         state += std::ssize(targets);
     }
     const auto& looks = object().Get<SpriteRendererCustomizer>();
-    return {Prefs::GetString(keys::kUserName), GameManager::SelectedLevel(), vehicle_selector::SelectedCarIngame,
+    return {*UserName::Name, GameManager::SelectedLevel(), vehicle_selector::SelectedCarIngame,
             looks.GetPaint(), looks.GetWheel(), static_cast<float>(clock_ / 1000), std::move(frames)};
 }
 

@@ -9,9 +9,7 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/colliders.h"
 #include "engine/platform/input.h"
-#include "engine/storage/prefs.h"
 #include "foundation/utilities/game_data.h"
-#include "foundation/keys.h"
 #include "online/ghosts/ghost_recorder.h"
 #include "race/car/car_parts.h"
 #include "race/car/car_sensors.h"
@@ -22,6 +20,7 @@
 #include "meta/garage/vehicle_selector.h"
 #include "meta/customization/customization.h"
 #include "meta/garage/upgrade_car.h"
+#include "online/account/user_name.h"
 
 namespace zentrail {
 namespace {
@@ -40,7 +39,7 @@ float CarController::UpgradeData::GetValue(float min, float max, int upgrade) {
     return (max - min) / game_data::maxUpgradeLevel * upgrade + min;
 }
 
-std::string CarController::DisplayName() const { return Prefs::GetString(keys::kUserName); }
+std::string CarController::DisplayName() const { return *UserName::Name; }
 float CarController::RecordingTime() const { return (*GameManager::ActiveManager)->RecordingTime(); }
 
 void CarController::ShowName(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "race/car/car_controller.h"
 #include "race/car/car_parts.h"
+#include "meta/widgets/lifetimes.h"
 
 namespace zentrail {
 namespace {
@@ -22,8 +23,9 @@ constexpr float kBalanceTorque = 2500;
 constexpr float kBalanceDrag = 25;
 
 /// A flame that points backwards from `parent`.
-Object& LightFlame(Object& parent, float /*seconds*/) {
+Object& LightFlame(Object& parent, float seconds) {
     Object& flame = resources_controller_v1::load_prefab_CLONE(prefabs::kNitroFlame, &parent, true);
+    flame.Add<destroy_after_seconds>(seconds);
     return flame;
 }
 

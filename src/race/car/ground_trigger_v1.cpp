@@ -6,6 +6,7 @@
 #include "race/car/car_parts.h"
 #include "race/car/car_sensors.h"
 #include "race/game_manager.h"
+#include "foundation/game_controller.h"
 
 namespace zentrail {
 
@@ -42,6 +43,13 @@ void ground_trigger_v1::OnFrame() {
 
 void ground_trigger_v1::ClaimAirTimeBonus() const {
     if (hang_time_ <= minShowEffectTime) return;
+    game_controller& app = *game_controller::Instance;
+    if (app.is_wing_work_level_2()) return;
+    if (hang_time_ > minShowSpecialEffectTime) {
+        app.effect_wing_work(true);
+    } else if (!app.is_wing_work_level_1()) {
+        app.effect_wing_work(false);
+    }
 }
 
 }  // namespace zentrail

@@ -8,6 +8,11 @@
 #include "race/modes/scene_utils.h"
 #include "race/modes/track_markers.h"
 #include "services/analytics/analytics.h"
+#include "race/screens/game_play_controller.h"
+#include "race/screens/goals.h"
+#include "foundation/popups/resources_controller_v1.h"
+#include "foundation/popups/share_gui.h"
+#include "foundation/prefab_paths.h"
 
 namespace zentrail {
 namespace {
@@ -38,7 +43,7 @@ void AdventureManager::OnCarCreated(GhostRecorder& recorder) {
     EnableMovement();
 }
 
-void AdventureManager::OnInitPlay() {}
+void AdventureManager::OnInitPlay() { game_play_controller::ResetData(AdventureTrackEnd::Last().Position().x); }
 
 void AdventureManager::OnGameEnded() {
     GameModeManager::OnGameEnded();
@@ -79,7 +84,15 @@ Sequence AdventureManager::Start() {
 void AdventureManager::EnableMovement() { ReleaseCar(); }
 
 Sequence AdventureManager::ShowGoal() {
+    goal_effect = resources_controller_v1::load_prefab_CLONE(prefabs::kGoals, &share_GUI::child(), true);
+    goal_effect->Get<goals_obj>().stars = targetStar;
     co_await Seconds(kSecondsToGoalIndicator);
+
+    auto& indicator = resources_controller_v1::Cached<goal_remaining_obj>(prefabs::kGoalsRemaining, share_GUI::child());
+    indicator.player = playerTransform;
+    indicator.finishPoint1Star = TrackEnd::GetByID(0).object();
+    indicator.finishPoint2Star = TrackEnd::GetByID(1).object();
+    indicator.finishPoint3Star = TrackEnd::GetByID(2).object();
 }
 
 }  // namespace zentrail

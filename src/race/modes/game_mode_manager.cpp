@@ -11,6 +11,7 @@
 #include "online/ghosts/ghost_recorder.h"
 #include "race/car/car_controller.h"
 #include "race/game_manager.h"
+#include "race/screens/game_play_controller.h"
 
 namespace zentrail {
 namespace {
@@ -83,7 +84,10 @@ Sequence GameModeManager::DrainFuel() {
     }
 }
 
-void GameModeManager::WrapUpRace() { Ghost::StopAll(); }
+void GameModeManager::WrapUpRace() {
+    game_play_controller::save_best_distance();
+    Ghost::StopAll();
+}
 
 void GameModeManager::AdoptCar(GhostRecorder& recorder) {
     player = CarController::Instance;

@@ -4,6 +4,8 @@
 
 #include "foundation/sound/sound_manager.h"
 #include "race/game_manager.h"
+#include "foundation/wallet/effect_earning.h"
+#include "race/screens/play_gui.h"
 
 namespace zentrail {
 
@@ -18,7 +20,8 @@ void fuel_item::OnFrame() {
 void fuel_item::OnTouched(Collider& /*collector*/) {
     set_active(false);
     SoundManager::play_scale(&SoundManager::refuel, 2);
-    GameManager::Instance->AddFuel(RoundToInt(GameManager::Instance->fuel_need()));
+    const int amount = RoundToInt(GameManager::Instance->fuel_need());
+    effect_earning::spawn_sprite(effect_earning::TYPE::FUEL, object(), play_GUI::Instance->fuel_icon, amount);
 }
 
 }  // namespace zentrail

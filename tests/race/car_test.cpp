@@ -45,11 +45,11 @@ TEST_F(CarTest, TheLastPedalDownWinsAndTheOtherTakesOverWhenItIsLetGo) {
 
 TEST_F(CarTest, TheGasTakesALevelRoadAtTopSpeedAndTheCameraKeepsTheCarInPlace) {
     Enter();
-    PutCar(-45);
-    car().maxSpeed = 8;
+    PutCar(-20);
+    car().maxSpeed = 7;
     car().Acceleration();
     pilot.Wait(5);
-    EXPECT_NEAR(car().speed, 8, 0.4);
+    EXPECT_NEAR(car().speed, 7, 0.4);
     const Vec2 in_view = Camera::Main()->WorldToViewport(car().Position()).xy();
     EXPECT_LT(Distance(in_view, {0.3f, 0.5f}), 1e-3);
 }

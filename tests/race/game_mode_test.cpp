@@ -39,7 +39,7 @@ TEST_F(GameModeTest, AnAdventureShowsAndEndsAtTheMarkerOfTheNextStar) {
             EXPECT_EQ(AdventureTrackEnd::GetByID(id).object().IsActive(), id == marker) << stars << " stars";
             EXPECT_FALSE(TrackEnd::GetByID(id).object().IsActive());
         }
-        EXPECT_NEAR(race().TargetDistance(), AdventureTrackEnd::GetByID(marker).Position().x, 0.1);
+        EXPECT_NEAR(car().Position().x + race().TargetDistance(), AdventureTrackEnd::GetByID(marker).Position().x, 0.1);
     }
 }
 

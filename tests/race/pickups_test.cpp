@@ -83,6 +83,8 @@ TEST_F(PickupsTest, TheTankDrainsWithTimeAndACanFillsItToTheBrim) {
     Enter();
     EXPECT_NEAR(race().totalFuel, 100 - race().fuelVal * 3 / race().FuelTime(), 0.5);
 
+    PutCar(390);
+    pilot.Frame();
     race().totalFuel = 20;
     PutCar(400);
     pilot.WaitUntil([] { return race().totalFuel >= 100; }, "a full tank", 3);

@@ -24,6 +24,9 @@
 namespace zentrail {
 namespace {
 
+/// A car starts this far past its line, so that settling on its springs does not read as "-1m".
+constexpr float kStartLead = 0.5f;
+
 void SetUpLayers() {
     using namespace layers;
     for (const int other : {kGround, kBridge, kCar}) {
@@ -51,10 +54,10 @@ Object& AddMarker(Object& markers, const TrackSpec& track, float x, Id... id) {
 
 void BuildMarkers(const TrackSpec& track) {
     Object& markers = Scenes::Spawn("Markers");
-    DressStartGate(AddMarker<AdventureTrackStart>(markers, track, 0));
-    DressStartGate(AddMarker<LmsTrackStart>(markers, track, 0));
+    DressStartGate(AddMarker<AdventureTrackStart>(markers, track, kStartLead));
+    DressStartGate(AddMarker<LmsTrackStart>(markers, track, kStartLead));
     for (int id = 0; id < kSectionCount; ++id) {
-        DressStartGate(AddMarker<TrackStart>(markers, track, track.profile.SectionStart(id), id));
+        DressStartGate(AddMarker<TrackStart>(markers, track, track.profile.SectionStart(id) + kStartLead, id));
         DressFinishGate(AddMarker<TrackEnd>(markers, track, track.profile.SectionEnd(id), id));
         DressStarFlag(AddMarker<AdventureTrackEnd>(markers, track, track.profile.SectionEnd(id), id), id);
     }

@@ -69,6 +69,12 @@ std::vector<CarSpec> LoadCars() {
 
 }  // namespace
 
+std::array<StrutSpec, 2> StrutsOf(const AxleSpec& axle) {
+    return {{{"art/race/arm.svg", 0.36f, axle.position * Vec2{0.05f, 1} + Vec2{0, 0.35f}},
+{"art/race/spring.svg", 0.5f, {axle.position.x * 0.6f, 0.1f}},
+}};
+}
+
 Rect CarSpec::Bounds() const {
     Rect bounds = picture_box;
     for (const AxleSpec& axle : {back_wheel, front_wheel}) {

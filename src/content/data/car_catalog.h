@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ struct AxleSpec {
     float travel = 0;
     float motor_torque = 0;
 };
+
+/// A piece of suspension, whose picture is stretched from a point of the body to the wheel's middle.
+struct StrutSpec {
+    const char* picture;
+    float width;
+    Vec2 mount;
+};
+
+/// The arm and the spring that a wheel hangs on.
+std::array<StrutSpec, 2> StrutsOf(const AxleSpec& axle);
 
 /// A figure without upgrades (`min`) and the one that upgrades move it towards (`max`), which may be the smaller.
 struct UpgradeRange {

@@ -8,9 +8,6 @@
 namespace zentrail {
 namespace {
 
-/// Metres.
-constexpr float kStrutWidth = 0.3f;
-
 Customizer& BuildPicture(Object& root, int car, Vec2 box) {
     const CarSpec& spec = Cars().at(car);
     const Rect bounds = spec.Bounds();
@@ -23,9 +20,13 @@ Customizer& BuildPicture(Object& root, int car, Vec2 box) {
     };
 
     const std::array axles = {spec.back_wheel, spec.front_wheel};
-    for (const AxleSpec& axle : axles)
-        part("Strut", {}, Rect::Around({axle.position.x, axle.position.y / 2}, {kStrutWidth, -axle.position.y}))
-            .Tinted(theme::kInk);
+    for (const AxleSpec& axle : axles) {
+        for (const StrutSpec& strut : StrutsOf(axle)) {
+            const Vec2 reach = axle.position - strut.mount;
+            const Rect level = Rect::Around(strut.mount + reach / 2, {reach.Length(), strut.width});
+            part("Strut", Sprite::Load(strut.picture), level).Turned(reach.Angle());
+        }
+    }
     part("VehicleBody", spec.paints.front().sprite, spec.picture_box);
     for (const AxleSpec& axle : axles)
         part("VehicleWheel", Wheels().at(spec.default_wheel).sprite,

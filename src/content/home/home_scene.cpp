@@ -13,6 +13,8 @@
 #include "meta/home/home_manager.h"
 #include "meta/widgets/badge_sign.h"
 #include "engine/ui/shadow.h"
+#include "content/garage/garage_screen.h"
+#include "online/account/user_manager.h"
 #include "race/modes/adventure_loader.h"
 
 namespace zentrail {
@@ -53,6 +55,8 @@ void HomeScene() {
     TopBar(home);
     TabBar(home);
     TrackList(home);
+    Garage(home);
+    Scenes::Spawn("UserManager").Add<UserManager>();
 }
 
 void Badge(Object& root) {

@@ -70,15 +70,15 @@ Object& AddAt(Object& parent, std::string name, Vec2 position, int layer = layer
     return child;
 }
 
-void AddStrut(Object& struts, std::string_view picture, float width, Object& body, Vec2 mount, Object& wheel) {
+void AddStrut(Object& struts, const StrutSpec& spec, Object& body, Object& wheel) {
     constexpr float kGreatestStretch = 1;
     Object& part = struts.AddChild("Strut");
-    part.Add<SpriteRenderer>(Sprite::Load(picture), Vec2{1, width}, race_order::kCar).pivot = {0, 0.5f};
+    part.Add<SpriteRenderer>(Sprite::Load(spec.picture), Vec2{1, spec.width}, race_order::kCar).pivot = {0, 0.5f};
     auto& strut = part.Add<SuspensionStrut>();
     strut.body = body;
     strut.wheel = wheel;
-    strut.mount = mount;
-    strut.breaking_length = Distance(body.ToWorld()(mount), wheel.Position().xy()) + kGreatestStretch;
+    strut.mount = spec.mount;
+    strut.breaking_length = Distance(body.ToWorld()(spec.mount), wheel.Position().xy()) + kGreatestStretch;
 }
 
 /// With one sorting order the older sprite is behind, so the struts come first, then the body, then the wheels.
@@ -95,8 +95,7 @@ Parts BuildLooks(Object& root, const CarSpec& spec) {
     const auto add_wheel = [&](const char* name, const AxleSpec& axle) -> Object& {
         Object& wheel = AddAt(wheels, name, middle + axle.position);
         wheel.Add<SpriteRenderer>(Wheels().at(spec.default_wheel).sprite, Vec2{2, 2} * axle.radius, race_order::kCar);
-        AddStrut(struts, "art/race/arm.svg", 0.36f, body, axle.position * Vec2{0.05f, 1} + Vec2{0, 0.35f}, wheel);
-        AddStrut(struts, "art/race/spring.svg", 0.5f, body, {axle.position.x * 0.6f, 0.1f}, wheel);
+        for (const StrutSpec& strut : StrutsOf(axle)) AddStrut(struts, strut, body, wheel);
         return wheel;
     };
     const Parts parts{body, add_wheel(car_parts::kBackWheel, spec.back_wheel),

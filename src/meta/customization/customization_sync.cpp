@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
+#include "meta/cheats/cheat_controller.h"
 #include "meta/customization/customization.h"
 #include "meta/garage/upgrade_car.h"
 
@@ -49,10 +50,10 @@ std::vector<APIRecords::CarObject> Customization::GetUnlockedCarsAPI() {
     for (const int car : GetUnlockedCars(0)) {
         records.push_back({
             .car = car,
-            .engineLevel = Prefs::GetInt(keys::EngineLevel(car)),
-            .wheelLevel = Prefs::GetInt(keys::WheelLevel(car)),
-            .suspensionLevel = Prefs::GetInt(keys::SuspensionLevel(car)),
-            .controlLevel = Prefs::GetInt(keys::ControlLevel(car)),
+            .engineLevel = Prefs::GetInt(keys::EngineLevel(car), CheatController::EngineUpgrade),
+            .wheelLevel = Prefs::GetInt(keys::WheelLevel(car), CheatController::WheelUpgrade),
+            .suspensionLevel = Prefs::GetInt(keys::SuspensionLevel(car), CheatController::SuspensionUpgrade),
+            .controlLevel = Prefs::GetInt(keys::ControlLevel(car), CheatController::ControlUpgrade),
             .paints = GetUnlockedPaints(car),
             .wheels = GetUnlockedWheels(car),
         });

@@ -33,6 +33,10 @@ public:
         void UpdatePriceTag() const;
     };
 
+    /// The names of the two pictures beside a lock mask, of which one is shown.
+    static constexpr auto kOwnedLook = "car";
+    static constexpr auto kLockedLook = "car (1)";
+
     std::vector<Item> _item;
 
     /// Null until a garage has been shown in this scene.
@@ -54,7 +58,6 @@ public:
 private:
     void OnCreate() override { instance_ = this; }
     void OnEnable() override;
-    void OnStart() override { LoadItemInfor(); }
     void OnDisable() override;
 
     static inline Ref<garage_selector_GUI> instance_;

@@ -11,6 +11,7 @@ namespace zentrail {
 
 class Customizer;
 class Image;
+class ScrollBar;
 class Text;
 
 /// The upgrade panel: sells the selected car's next levels, recommends one of them and starts the race.
@@ -20,6 +21,7 @@ public:
         enum TYPE_UPGRADE { ENGINE, WHEEL, SUSPENSION, Control };
 
         Ref<Text> levelInfo;
+        Ref<ScrollBar> level_bar;
 
         /// Fades in with the level, and carries a `rotation` that runs at the high ones.
         Ref<Image> _border;
@@ -124,6 +126,8 @@ private:
     static bool IsComplete(Category category) { return CurrentLevel(category) >= kMaxLevel; }
     bool CanPayFor(int level) const;
     bool CanRaise(int level) const { return level < kMaxLevel && CanPayFor(level); }
+
+    static void ApplyFixedLevels();
 
     void Buy(Category category);
     void Raise(Category category);

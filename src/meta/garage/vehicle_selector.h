@@ -11,8 +11,12 @@ class CarBuyConfirm;
 /// The garage's strip of cars. The one in the middle is the selected car, which the whole game reads from here.
 class vehicle_selector : public Component {
 public:
-    /// The distance between two children of the strip, which has a spacer before the first car and after the last.
-    static constexpr float kSpacing = 800;
+    /// A drag within this share of the screen's width and these seconds is a flick.
+    static constexpr float PERCENT_SHORT_DRAG = 0.1f;
+    static constexpr float TIME_SHORT_DRAG = 0.25f;
+
+    /// The name of the child that is the strip.
+    static constexpr auto kStripName = "LevelRoot";
 
     /// The selected car's position in the strip, and the number that races and saved values know it by.
     static inline Static<int> SelectedCarGarage;
@@ -44,8 +48,8 @@ public:
     void show_item(int garageIndex, int ingameIndex);
 
     void OpenBuyConfirmPanel(int garageIndex);
-    void buy_vehicle_action(int garageIndex);
-    void buy_vehicle_action_bars(int garageIndex);
+    void buy_vehicle_action(int garageIndex) { Buy(garageIndex, false); }
+    void buy_vehicle_action_bars(int garageIndex) { Buy(garageIndex, true); }
 
     void OnBeginDrag(Vec2 pointer);
     void OnEndDrag(Vec2 pointer);
@@ -64,8 +68,7 @@ private:
     /// The garage index that the drag which has just ended asks for; it may lie one beyond either end.
     int DraggedTo() const;
 
-    /// One of the two prices is 0.
-    void Buy(int garageIndex, int coins, int bars);
+    void Buy(int garageIndex, bool for_bars);
 };
 
 }  // namespace zentrail

@@ -14,6 +14,7 @@
 #include "meta/home/tab_manager.h"
 #include "meta/tracks/map_data.h"
 #include "meta/widgets/badge_sign.h"
+#include "meta/garage/garage_selector_gui.h"
 #include "services/analytics/analytics.h"
 
 namespace zentrail {
@@ -36,6 +37,7 @@ void home_GUI::clear_play_home() {
 void home_GUI::refresh() {
     refresh_level();
     badge_sign_manager::refresh_sign(badge_sign::TYPE::ALL);
+    if (auto* garage = garage_selector_GUI::Instance()) garage->LoadItemInfor();
     if (map_data::Instance) map_data::Instance->LoadItemInfor();
 }
 
@@ -44,7 +46,6 @@ void home_GUI::refresh_level() {
 }
 
 void home_GUI::show_NO2(bool status) {
-    if (!NO2_container) return;
     const bool is_full = game_controller::NO2_is_MAX();
     NO2_container->SetActive(status);
     NO2_amount_txt->text = "x" + std::to_string(game_controller::NO2_amount());

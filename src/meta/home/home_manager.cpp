@@ -14,6 +14,7 @@
 #include "online/account/user_name.h"
 #include "services/analytics/analytics.h"
 #include "race/game_manager.h"
+#include "meta/garage/vehicle_selector.h"
 #include "race/modes/scene_utils.h"
 
 namespace zentrail {
@@ -34,6 +35,7 @@ void LogFirstLevels() {
 
 void StartTutorialRace() {
     GameManager::SetSelectedLevel(kTutorialLevel);
+    HomeManager::Instance->vehiclePanel->Get<vehicle_selector>().SelectVehicle(0);
     Prefs::SetInt(keys::kTutorialShown, 1);
     GameManager::StartGame();
 }
@@ -68,7 +70,7 @@ void HomeManager::Update128() const {
     if (Prefs::Has(keys::kUpgradesMigrated)) return;
 
     Log::Info("updating");
-    const int car_count = 10;
+    const int car_count = garage_selector_GUI::OfHome().CarCount();
     for (int car = 0; car < car_count; ++car) {
         for (const auto key : {keys::EngineLevel, keys::WheelLevel, keys::SuspensionLevel, keys::ControlLevel}) {
             DoubleUpgradeLevel(key(car));
@@ -83,6 +85,7 @@ void HomeManager::CloseAll() {
          {mapPanel, championshipPanel, vehiclePanel, upgradeCarPanel, rank_panel, IAPPanel}) {
         panel->SetActive(false);
     }
+    vehiclePanel->Get<vehicle_selector>().unlock_btn->SetActive(false);
     badge_sign_manager::refresh_sign(badge_sign::TYPE::ALL);
     level_GUI::close_static();
 }

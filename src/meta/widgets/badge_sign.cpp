@@ -10,6 +10,7 @@
 #include "meta/garage/upgrade_car.h"
 #include "meta/home/tab_manager.h"
 #include "meta/tracks/map_data.h"
+#include "meta/garage/vehicle_selector.h"
 
 namespace zentrail {
 
@@ -31,6 +32,13 @@ bool badge_sign::is_show() const {
             return HasRaced() && map_data::is_available_for_unlock();
         case TYPE::NO2:
             return game_controller::NO2_is_need_buy();
+        case TYPE::GARAGE:
+            return HasRaced() && !tab_manager::is_garage_active() &&
+                   (garage_selector_GUI::is_available_for_unlock_all() || UpgradeCar::is_available_for_upgrade());
+        case TYPE::GARAGE_UNLOCK:
+            return HasRaced() && garage_selector_GUI::is_available_for_unlock(vehicle_selector::SelectedCarGarage);
+        case TYPE::GARAGE_UPGRADE:
+            return HasRaced() && UpgradeCar::is_available_for_upgrade();
         default:
             return false;
     }

@@ -26,6 +26,11 @@ void GiveWayToResult::OnFrame() {
     group_->alpha = MoveTowards(group_->alpha, game_over_GUI::Instance ? 0 : 1, 4 * Time::RealDelta());
 }
 
+void OpenedChest::OnEnable() {
+    const bool is_win = game_over_GUI::Instance && game_over_GUI::Instance->is_win;
+    object().Get<Image>().sprite = theme::Art(is_win ? "race/chest_gold_open" : "race/chest_wood_open");
+}
+
 void PopOnChange::OnLateFrame() {
     const std::string& text = object().Get<Text>().text;
     if (text == shown_) return;

@@ -19,6 +19,12 @@ private:
     Ref<CanvasGroup> group_;
 };
 
+/// Shows on its object's image the chest that the race's result has just opened.
+class OpenedChest : public Component {
+private:
+    void OnEnable() override;
+};
+
 /// Pops its object in whenever its text changes.
 class PopOnChange : public Component {
 private:

@@ -18,7 +18,7 @@ void AddReadouts(play_GUI& hud) {
 
     hud.distance_txt = kit::Label(hud, "0m", theme::kHugeText).At(kit::kTop, {0, -12});
 
-    auto height = kit::Label(hud, "", 52).Size(210, 76).At({0.3f, 0.8f}).Tinted(theme::kGold);
+    auto height = kit::Label(hud, "", 52).Size(210, 76).At(kit::kTop, {470, -kHudMargin}).Tinted(theme::kGold);
     AddBacking(height, "race/wing");
     height.Add<fly_txt>();
 }

@@ -7,7 +7,7 @@ namespace zentrail {
 namespace {
 
 /// Above the car and below the mode's goal.
-constexpr Vec2 kBannerPlace{0.5f, 0.68f};
+constexpr Vec2 kBannerPlace{0.5f, 0.7f};
 
 kit::Widget<> Winged(kit::Parent parent, std::string name, float half_span, float wing_size) {
     auto banner = kit::Group(parent, std::move(name)).Hidden();
@@ -20,8 +20,8 @@ void AirTimeBanner(play_GUI& hud) {
     hud.wing_container = kit::Group(hud, "AirTime").At(kBannerPlace);
     hud.wing_level_1 = Winged(hud.wing_container, "Level1", 300, 190);
     kit::Label(hud.wing_level_1, "AIR TIME", 88);
-    hud.wing_level_2 = Winged(hud.wing_container, "Level2", 440, 250).Turned(4);
-    hud.cheer_txt = kit::Label(hud.wing_level_2, "", 116).Width(620).Tinted(theme::kGold);
+    hud.wing_level_2 = Winged(hud.wing_container, "Level2", 385, 220).Turned(4);
+    hud.cheer_txt = kit::Label(hud.wing_level_2, "", 112).Width(540).Tinted(theme::kGold);
     hud.earning_effect_port = kit::Group(hud.wing_container, "Port").At(kit::kCenter, {0, -120});
 }
 
@@ -45,9 +45,9 @@ void AddBanners(play_GUI& hud) {
 void GoalBanner(Object& root) {
     auto& goal = root.Add<goals_obj>();
     kit::Edit(root).At(kBannerPlace);
-    kit::Ribbon(root, "YOUR GOAL", 520).At(kit::kCenter, {0, 90});
-    goal.stars_container = kit::Row(root, 8).At(kit::kCenter, {0, -56});
-    for (int i = 0; i < 3; ++i) kit::Icon(goal.stars_container, "star_gold", 160);
+    kit::Ribbon(root, "YOUR GOAL", 460).At(kit::kCenter, {0, 104});
+    goal.stars_container = kit::Row(root, 8).At(kit::kCenter, {0, -24});
+    for (int i = 0; i < 3; ++i) kit::Icon(goal.stars_container, "star_gold", 124);
 }
 
 void GoalIndicator(Object& root) {

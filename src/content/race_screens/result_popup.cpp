@@ -95,7 +95,7 @@ void ClosedChests(game_over_GUI& result) {
 
 void WaysOn(game_over_GUI& result) {
     result.button_container = kit::Group(result.adventureGO, "Leave");
-    kit::Icon(result.button_container, theme::Art("race/chest_open"), kChestSize).At(kit::kCenter, kChest);
+    kit::Icon(result.button_container, Sprite(), kChestSize).With<OpenedChest>().At(kit::kCenter, kChest);
     auto row = kit::Row(result.button_container).At(kit::kCenter, kButtons);
     result.home_btn = kit::PushButton(row, "HOME", theme::kPlain, "home");
     result.garage_button =
@@ -135,9 +135,12 @@ void ResultPopup(Object& root) {
     OnlinePanels(result);
 
     const RaceCounters counters = AddRaceCounters(root);
-    result.coin_icon = counters.coins.Tinted(theme::kPanel).Picture();
+    for (const auto& pill : {counters.coins, counters.experience}) {
+        pill.Tinted(Color::White())->sprite = theme::PanelSprite(theme::kPanel, 34);
+    }
+    result.coin_icon = counters.coins.Picture();
     result.soft_txt = counters.coins.Caption();
-    result.exp_icon = counters.experience.Tinted(theme::kPanel).Picture();
+    result.exp_icon = counters.experience.Picture();
     result.exp_txt = counters.experience.Caption();
 }
 

@@ -10,6 +10,8 @@
 #include "foundation/popups/share_gui.h"
 #include "foundation/prefab_paths.h"
 #include "foundation/wallet/shop_gui.h"
+#include "meta/home/home_manager.h"
+#include "meta/home/level_gui.h"
 #include "meta/wallet/money_handler.h"
 #include "race/game_manager.h"
 #include "race/screens/game_play_controller.h"
@@ -31,6 +33,7 @@ game_over_GUI& FreshPopup() {
 void SetUpLeaveButton(Button& button, bool shown, void (*leave)(), const char* action) {
     button.object().SetActive(shown);
     button.ReplaceListeners([leave, action] {
+        HomeManager::ShowInterstitial = true;
         leave();
         analytics_v3::log("game_over", action, "");
     });
@@ -66,10 +69,12 @@ void game_over_GUI::OnStart() {
     guiCoins = shop_GUI::Instance->guiCoins;
     guiExp = shop_GUI::Instance->guiExp;
     shop_GUI::router_GUI(coin_icon, soft_txt, exp_icon, exp_txt);
+    level_GUI::routedFromGameOver = true;
     Analytics::Log("gameover");
 }
 
-void game_over_GUI::OnFrame() {
+// Late, so that the counters are held after this frame's icons have landed.
+void game_over_GUI::OnLateFrame() {
     // The race's end settles the record only after it has opened the result.
     record_txt->object().SetActive(game_play_controller::is_new_record);
     if (chestClosed) HoldWallet();

@@ -72,7 +72,7 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void OnStart() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
 
     void ShowOnly(const Ref<Object>& panel);
     void ShowOutcome(const std::string& message);

@@ -5,6 +5,7 @@
 #include "foundation/popups/loading_gui_v1.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/sound_manager.h"
+#include "meta/home/ui_helper.h"
 #include "services/analytics/analytics.h"
 
 namespace zentrail {
@@ -24,7 +25,10 @@ void racing_controller::Home() {
     analytics_v3::log("home", "", "");
 }
 
-void racing_controller::Garage() { Home(); }
+void racing_controller::Garage() {
+    ui_helper::defaultTab = ui_helper::Tab::XPLevel;
+    Home();
+}
 
 void racing_controller::Replay() {
     ReloadRace();

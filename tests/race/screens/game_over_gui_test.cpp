@@ -1,0 +1,102 @@
+#include "race/screens/game_over_gui.h"
+
+#include "engine/ui/text.h"
+#include "foundation/scene_names.h"
+#include "meta/home/level_gui.h"
+#include "meta/wallet/money_handler.h"
+#include "race/screens/game_play_controller.h"
+#include "race/screens/receive_gui_popup_game_over.h"
+#include "race/screens/stars_3.h"
+#include "support/race_test.h"
+
+namespace zentrail {
+namespace {
+
+class ResultTest : public RaceTest {
+protected:
+    static game_over_GUI& result() { return *game_over_GUI::Instance; }
+    static receive_GUI_popup_game_over& chest() { return *Scenes::Find<receive_GUI_popup_game_over>(); }
+
+    void CrashAt(float x) {
+        PutCar(x);
+        car().CrashCar();
+        car().Freeze();
+        pilot.Expect("OPEN");
+    }
+
+    /// Returns the coins that it paid.
+    int OpenChest(std::string_view control = "OPEN") {
+        pilot.Expect("OPEN");
+        const int before = MoneyHandler::Coins();
+        pilot.Tap(control);
+        return MoneyHandler::Coins() - before;
+    }
+};
+
+TEST_F(ResultTest, AFailPaysItsShareOfTheTrackAndAnEqualledBestIsNoRecord) {
+    Enter();
+    const float x = 0.4f * game_play_controller::map_distance;
+    Prefs::SetInt(keys::BestDistance(0), RoundToInt(x));
+    CrashAt(x);
+    EXPECT_TRUE(sight::Shows("DRIVER DOWN"));
+    EXPECT_TRUE(sight::Shows(fmt::format("{}m", RoundToInt(x))));
+    EXPECT_EQ(OpenChest(), 200);
+    EXPECT_EQ(chest().exp_amount_txt->text, "8");
+    EXPECT_FALSE(sight::Shows("RECORD"));
+}
+
+TEST_F(ResultTest, ARecordIsAnnouncedStoredAndPaidOnTop) {
+    Enter();
+    const float x = 0.2f * game_play_controller::map_distance;
+    CrashAt(x);
+    EXPECT_TRUE(sight::Shows("NEW RECORD!"));
+    EXPECT_EQ(Prefs::GetInt(keys::BestDistance(0)), RoundToInt(x));
+    const int picked_up = result().guiCoins;
+
+    EXPECT_EQ(OpenChest("Chest"), 2100);
+    EXPECT_EQ(chest().coin_amount_txt->text, "100");
+    EXPECT_EQ(chest().exp_amount_txt->text, "4");
+    EXPECT_EQ(chest().exp_amount, 54);
+    EXPECT_TRUE(sight::Shows("2000"));
+
+    const int balance = MoneyHandler::Coins();
+    pilot.Tap("OK");
+    EXPECT_FALSE(sight::TapPoint("OK") || sight::TapPoint("close"));
+    pilot.Wait(1.4);
+    EXPECT_EQ(result().soft_txt->text, std::to_string(picked_up + 2100));
+    pilot.Wait(3);
+    EXPECT_EQ(result().soft_txt->text, std::to_string(picked_up + 2100));
+    EXPECT_EQ(MoneyHandler::Coins(), balance);
+}
+
+TEST_F(ResultTest, TheChestTakesNothingFromACarBehindTheStart) {
+    Enter();
+    CrashAt(-8);
+    EXPECT_EQ(OpenChest(), 0);
+}
+
+TEST_F(ResultTest, AWinLeadsThroughTheChestToTheExperiencePopup) {
+    Enter({.stars = 0});
+    DriveRace(pilot, Driver());
+    pilot.WaitUntil([] { return static_cast<bool>(game_over_GUI::Instance); }, "the result");
+    pilot.Wait(1.5);
+    EXPECT_TRUE(result().message_win_txt->object().IsActiveInHierarchy());
+    EXPECT_EQ(std::ranges::count_if(result().stars_3_->object().Children(), &Object::IsActive), 1);
+    EXPECT_FALSE(result().effect_2_stars->IsActive() || result().effect_3_stars->IsActive());
+    for (const char* control : {"OPEN", "GARAGE", "pause"}) EXPECT_FALSE(sight::TapPoint(control)) << control;
+
+    const int paid = OpenChest();
+    EXPECT_EQ(paid, 2000 + RoundToInt(1000 * car().Position().x / game_play_controller::map_distance));
+    EXPECT_FALSE(sight::TapPoint("GARAGE"));
+    pilot.Press(Key::Enter);
+    pilot.Wait(1);
+    EXPECT_FALSE(sight::Shows("HOME") || sight::Shows("AGAIN"));
+    pilot.Tap("GARAGE");
+    pilot.Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), scene_names::kHome);
+    EXPECT_FALSE(game_over_GUI::Instance);
+    EXPECT_TRUE(level_GUI::Instance->object().IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace zentrail

@@ -54,7 +54,8 @@ void Pilot::Expect(std::string_view text) {
 
 void Pilot::Tap(std::string_view label) {
     std::optional<Vec2> point;
-    WaitUntil([&] { return (point = sight::TapPoint(label)).has_value(); },
+    // A scene is laid out in its first frame, before anybody sees it.
+    WaitUntil([&] { return Time::SinceSceneLoad() > 0 && (point = sight::TapPoint(label)).has_value(); },
               fmt::format("an uncovered control \"{}\"", label), kTapPatience);
     TapAt(point.value());
 }

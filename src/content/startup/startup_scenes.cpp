@@ -7,7 +7,6 @@
 #include "content/services.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
-#include "foundation/effects/reveal_effects.h"
 #include "foundation/scene_names.h"
 #include "foundation/settings.h"
 #include "meta/cheats/cheat_controller.h"
@@ -39,7 +38,7 @@ Object& TitleScreen(std::string name) {
 kit::DialogBody TitleCard(kit::Parent panel, std::string title, float height) {
     auto dialog = kit::Dialog(panel, std::move(title), {kCardWidth, height});
     dialog.outside.Hidden();
-    dialog.card.At(kit::kCenter, {kCardX, -20}).With<effect_popup_show>(false);
+    dialog.card.At(kit::kCenter, {kCardX, -20});
     return dialog;
 }
 

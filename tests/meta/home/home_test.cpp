@@ -95,6 +95,7 @@ TEST_F(HomeTest, NitroCostsItsPriceUpToAFullStock) {
         MoneyHandler::SetCoins(c.coins);
         game_controller::set_NO2_amount(c.charges);
         home_GUI::Instance->buy_NO2();
+        pilot.Frame();
         EXPECT_EQ(MoneyHandler::Coins(), c.coins_after);
         EXPECT_EQ(game_controller::NO2_amount(), c.charges_after);
         EXPECT_EQ(OpenPanels(), c.panel);

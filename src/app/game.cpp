@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/scene_names.h"
 #include "foundation/settings.h"
+#include "standins/ads/house_sdks.h"
 #include "standins/analytics/file_event_logger.h"
 #include "standins/server/house_runs.h"
 #include "standins/server/server.h"
@@ -17,6 +18,7 @@ Game::Game(Platform& platform, const GameOptions& options) : engine_(platform, o
 
     Analytics::Install(std::make_unique<FileEventLogger>("analytics-1.jsonl"),
                        std::make_unique<FileEventLogger>("analytics-2.jsonl"));
+    AdSdks::Installed() = HouseSdks();
     RegisterContent();
     Scenes::Load(scene_names::kRouter);
 }

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/ads/house_cards.h"
 #include "content/championship/online_modes.h"
 #include "content/effects/flying_currency.h"
 #include "content/garage/car_tables.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterHome();
     RegisterCommonPopups();
     RegisterFlyingCurrency();
+    RegisterHouseCards();
     RegisterLevels();
     RegisterOnlineModes();
     RegisterRaceScreens();

@@ -1,5 +1,6 @@
 #include "content/services.h"
 
+#include "content/ads/house_cards.h"
 #include "content/level/car_templates.h"
 #include "content/popups/common_popups.h"
 #include "engine/scene/scenes.h"
@@ -69,6 +70,7 @@ void SpawnServices() {
     AppController(Scenes::Spawn("game_controller"));
     Scenes::Spawn("SavePlayerPrefs").Add<SavePlayerPrefs>();
     Scenes::Spawn("GhostManager").Add<GhostManager>().ghosts = GhostTemplates();
+    AdService(Scenes::Spawn("AdManager"));
     Scenes::Spawn("API").Add<API>(Settings::Current().server_url);
 }
 

@@ -14,6 +14,7 @@ inline constexpr auto kUnclaimedCoins = "UnclaimedCoins";
 inline constexpr auto kNitroCharges = "NO2_amount_444";
 
 // Settings
+inline constexpr auto kLanguage = "SETTING_LANGUAGE";
 inline constexpr auto kMusicVolume = "MusicVolume";
 inline constexpr auto kEngineVolume = "EngineVolume";
 inline constexpr auto kNotifications = "Notifications";

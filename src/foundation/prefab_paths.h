@@ -39,6 +39,10 @@ inline constexpr auto kGoldIcon = "effect/gold/gold_effect";
 inline constexpr auto kExpIcon = "effect/exp/exp_effect";
 inline constexpr auto kFuelIcon = "effect/fuel/fuel_effect";
 
+inline constexpr auto kAdInterstitial = "ads/interstitial";
+inline constexpr auto kAdVideo = "ads/video";
+inline constexpr auto kAdBanner = "ads/banner";
+
 inline constexpr auto kDevText = "dev/track_test_txt";
 
 /// A settings asset, whose path is used as it stands.

@@ -26,7 +26,8 @@ Settings Read(const Json& file) {
                       .social_web = links["social_web"].String()},
             .mediation = {.version = mediation["version"].String(),
                           .key = mediation["key"].String(),
-                          .secret = mediation["secret"].String()},
+                          .secret = mediation["secret"].String(),
+                          .admob_app_id = mediation["admob_app_id"].String()},
             .cheats = file["cheats"].Bool()};
 }
 

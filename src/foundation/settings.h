@@ -25,6 +25,7 @@ struct Settings {
         std::string version;
         std::string key;
         std::string secret;
+        std::string admob_app_id;
     };
 
     /// The base address of the game and mediation servers, without a trailing slash; chosen at start-up.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/static.h"
+#include "foundation/keys.h"
 #include "localization/language_obj.h"
 
 namespace zentrail {
@@ -29,7 +30,7 @@ public:
     static constexpr const char* IT = "Italian";
     static constexpr const char* ID = "Indonesian";
 
-    static constexpr std::string_view SETTING_LANGUAGE = "SETTING_LANGUAGE";
+    static constexpr std::string_view SETTING_LANGUAGE = keys::kLanguage;
     static const std::vector<language_obj> LIST_LANGUAGE_OBJ;
 
     /// Anything but an id of the language table, spelled exactly, gives English.

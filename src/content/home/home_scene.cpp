@@ -1,21 +1,22 @@
 #include "content/home/home_scene.h"
 
 #include "content/content.h"
+#include "content/garage/garage_screen.h"
 #include "content/home/home_frame.h"
 #include "content/kit/kit.h"
 #include "content/kit/sorting.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/shadow.h"
 #include "foundation/prefab_paths.h"
 #include "foundation/scene_names.h"
 #include "meta/cheats/dev_screen_log.h"
 #include "meta/home/home_gui.h"
 #include "meta/home/home_manager.h"
 #include "meta/widgets/badge_sign.h"
-#include "engine/ui/shadow.h"
-#include "content/garage/garage_screen.h"
 #include "online/account/user_manager.h"
 #include "race/modes/adventure_loader.h"
+#include "services/ads/admob_banner.h"
 
 namespace zentrail {
 namespace {
@@ -48,6 +49,7 @@ void HomeScene() {
     auto& gui = root.Add<home_GUI>();
 
     root.Add<AdventureLoader>();
+    root.AddChild("Banner").Add<AdmobBanner>().adSize = AdmobBanner::BannerType::Small;
 
     Background(helper);
     Panels(manager);

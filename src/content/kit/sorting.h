@@ -4,6 +4,7 @@
 namespace zentrail::sorting {
 
 inline constexpr int kScreen = 0;
+inline constexpr int kBanner = 1;
 
 /// What lies on a screen and leaves it in use, and a screen's own dialogs.
 inline constexpr int kOverScreen = 1;
@@ -18,5 +19,7 @@ inline constexpr int kQuestions = 30;
 inline constexpr int kFlyingCurrency = 40;
 inline constexpr int kLoading = 50;
 inline constexpr int kClickCatcher = 60;
+inline constexpr int kAdShroud = 70;
+inline constexpr int kAd = 71;
 
 }  // namespace zentrail::sorting

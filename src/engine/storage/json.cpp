@@ -38,8 +38,12 @@ Json Json::operator[](std::string_view key) const {
     return Inner(value_->at(key), field_.empty() ? std::string(key) : fmt::format("{}.{}", field_, key));
 }
 
-std::vector<std::string> Json::Keys() const {
+void Json::RequireObject() const {
     if (!value_->is_object()) Reject("must be an object");
+}
+
+std::vector<std::string> Json::Keys() const {
+    RequireObject();
     std::vector<std::string> keys;
     for (const auto& member : value_->items()) keys.push_back(member.key());
     return keys;

@@ -18,6 +18,7 @@ public:
     static Json LoadAsset(std::string_view asset);
     static Json Parse(std::string_view text, std::string source_name);
 
+    void RequireObject() const;
     bool Has(std::string_view key) const;
     Json operator[](std::string_view key) const;
     std::vector<std::string> Keys() const;

@@ -5,6 +5,7 @@
 #include "foundation/keys.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/utilities/game_data.h"
+#include "meta/garage/vehicle_selector.h"
 #include "meta/home/home_gui.h"
 #include "meta/home/level_gui.h"
 #include "meta/home/tab_manager.h"
@@ -12,10 +13,10 @@
 #include "meta/wallet/money_handler.h"
 #include "meta/widgets/badge_sign.h"
 #include "online/account/user_name.h"
-#include "services/analytics/analytics.h"
 #include "race/game_manager.h"
-#include "meta/garage/vehicle_selector.h"
 #include "race/modes/scene_utils.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/analytics.h"
 
 namespace zentrail {
 
@@ -23,7 +24,9 @@ namespace {
 
 using PLACE = ui_helper::PLACE;
 
-void OfferInterstitial() {}
+void OfferInterstitial() {
+    if (AdManager::AdsEnabled()) AdManager::Instance->ShowInterstitial();
+}
 
 /// Reports the levels that a player had reached before level-ups were reported, once.
 void LogFirstLevels() {

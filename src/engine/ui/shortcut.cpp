@@ -27,6 +27,7 @@ void Shortcut::Dispatch() {
     }
     for (int index = 0; index < static_cast<int>(Key::Count); ++index) {
         const auto key = static_cast<Key>(index);
+        if (Input::KeyHeld(key) && IsTaken(key)) continue;
         if (Shortcut* shortcut = TopmostFor(key)) shortcut->Press(key);
     }
 }
@@ -35,6 +36,12 @@ void Shortcut::ReleaseAll() {
     for (const Ref<Shortcut>& shortcut : std::vector(*shortcuts)) {
         if (shortcut) shortcut->Release();
     }
+}
+
+bool Shortcut::IsTaken(Key key) {
+    return std::ranges::any_of(*shortcuts, [key](const Ref<Shortcut>& shortcut) {
+        return shortcut && shortcut->held_key_ == key && shortcut->pressed_.Target() != nullptr;
+    });
 }
 
 Shortcut* Shortcut::TopmostFor(Key key) {

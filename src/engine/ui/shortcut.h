@@ -33,6 +33,8 @@ private:
     void OnEnable() override;
     void OnDisable() override { Release(); }
 
+    /// The key is holding a control down already, which spares the search for one.
+    static bool IsTaken(Key key);
     static Shortcut* TopmostFor(Key key);
     bool IsAskedBy(Key key) const;
     void Press(Key key);

@@ -1,5 +1,6 @@
 #include "content/home/home_scene.h"
 
+#include "content/championship/race_loader.h"
 #include "content/content.h"
 #include "content/garage/garage_screen.h"
 #include "content/home/home_frame.h"
@@ -59,6 +60,7 @@ void HomeScene() {
     TrackList(home);
     Garage(home);
     Scenes::Spawn("UserManager").Add<UserManager>();
+    RaceLoader(home);
 }
 
 void Badge(Object& root) {

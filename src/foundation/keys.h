@@ -36,6 +36,8 @@ inline constexpr auto kAdsFirstInstall = "AdManagerFirstInstall";
 inline constexpr auto kSelectedLevel = "SelectedLevel";
 inline constexpr auto kAdventureScroll = "AdventureScroll";
 inline constexpr auto kCareerScroll = "CareerScroll";
+inline constexpr auto kTimeTrialScroll = "TimeTrialScroll";
+inline constexpr auto kLastManStandingScroll = "LastManStandingScroll";
 inline std::string BoughtLevel(int track) { return "BoughtLevel" + std::to_string(track); }
 inline std::string BestDistance(int track) { return "BestDistance" + std::to_string(track); }
 inline std::string LevelStars(int track) { return "level_stars" + std::to_string(track); }

@@ -2,10 +2,9 @@
 #include "content/data/track_catalog.h"
 #include "content/home/home_frame.h"
 #include "content/home/home_scene.h"
-#include "content/home/track_pictures.h"
+#include "content/home/track_cards.h"
 #include "content/kit/kit.h"
 #include "content/kit/motion.h"
-#include "engine/ui/shadow.h"
 #include "foundation/popups/resources_controller_v1.h"
 #include "foundation/prefab_paths.h"
 #include "meta/home/home_manager.h"
@@ -14,30 +13,14 @@
 #include "meta/tracks/map_data.h"
 #include "meta/tracks/map_selector.h"
 #include "meta/wallet/money_updater.h"
-#include "meta/widgets/button_helper.h"
 
 namespace zentrail {
 namespace {
 
-constexpr Vec2 kCardSize{584, 408};
-constexpr float kCardGap = 28;
-constexpr float kFooterHeight = 104;
-constexpr kit::Margins kPictureMargins{kRimInset, kRimInset, kRimInset, kFooterHeight};
-
-/// Gives a grid as many columns of cards as its width has room for.
-class FitColumns : public Component {
-    void OnFrame() override {
-        object().Get<Stack>().columns = std::max(1, FloorToInt(object().Size().x / (kCardSize.x + kCardGap)));
-    }
-};
-
-kit::Widget<> Footer(kit::Parent look) { return kit::Group(look, "Footer").AlongBottom(kFooterHeight - 18, 14, 30); }
-
-void UnlockedLook(MapButton& button) {
-    auto look = kit::Group(button, "Unlocked").Hidden();
+void UnlockedLook(MapButton& button, Object& look) {
     button.unlockedObject = look;
 
-    auto picture = kit::Group(look, "Picture").Fill(kPictureMargins);
+    auto picture = kit::Group(look, "Picture").Fill(TrackCard::kPictureMargins);
     button.carParent = kit::Group(picture, "LastCar").At(kit::kBottomLeft, {20, 0}).Size(240, 150);
 
     auto notice = kit::Well(picture, {360, 76}, theme::kNight.WithAlpha(0.9f)).At(kit::kBottom, {0, 10});
@@ -45,23 +28,16 @@ void UnlockedLook(MapButton& button) {
     kit::Icon(notice, "hand", 110).At(kit::kRight, {78, 0}).With<kit::Bob>(Vec2{0, 8}, 1.0f);
     button.unlock_notice = notice.Named("Notice");
 
-    auto footer = Footer(look);
-    auto stars = kit::StarRow(footer, 0, 58);
-    stars.At(kit::kLeft);
-    button.activeStars = stars.filled;
-    button.inactiveStars = stars.empty;
-    button.bestDistanceText = kit::Label(footer, "", 36).Fill({204, 0, 100, 0});
-
-    auto go = kit::Group(footer, "Go").At(kit::kRight, {6, 0}).Size(96, 76);
-    go.Add<Image>(theme::ButtonSprite(theme::kGo, 20));
-    kit::Icon(go, "play", 46).At(kit::kCenter, {0, 4});
+    const BestResult best = AddBestResult(CardFooter(look));
+    button.activeStars = best.stars.filled;
+    button.inactiveStars = best.stars.empty;
+    button.bestDistanceText = best.text;
 }
 
-void LockedLook(MapButton& button) {
-    auto look = kit::Group(button, "Locked");
+void LockedLook(MapButton& button, Object& look) {
     button.lockedObject = look;
 
-    auto veil = kit::Block(look, theme::kNight.WithAlpha(0.14f)).Fill(kPictureMargins);
+    auto veil = kit::Block(look, theme::kNight.WithAlpha(0.14f)).Fill(TrackCard::kPictureMargins);
     auto terms = kit::Group(veil, "Terms").AlongBottom(96, 4);
     auto requirement = kit::Well(terms, {300, 60}, theme::kNight.WithAlpha(0.9f)).At(kit::kCenter, {20, -12});
     button.xpPriceObject = requirement;
@@ -70,31 +46,19 @@ void LockedLook(MapButton& button) {
     button.lockDefaultPosition = {0, 4};
     button.lockOffsetPosition = {-124, 4};
 
-    auto price = kit::Row(Footer(look), 14);
+    auto price = kit::Row(CardFooter(look), 14);
     kit::Icon(price, "coin", 62);
     button.coinPriceText = kit::Label(price, "", 50).Tinted(theme::kGold);
 }
 
-MapButton& TrackCard(kit::Parent list, const Level& track) {
-    auto card = kit::Panel(list, kCardSize).Named("Track" + std::to_string(track.index));
-    card->sprite = theme::PanelSprite(theme::kPanel, 34);
-    card.Add<Shadow>(Color::Black().WithAlpha(0.3f), Vec2{0, -10});
-    auto& button = card.Add<MapButton>();
-    card.OnClick(button, &MapButton::OnClick);
-    card.object().Get<button_helper>().zoom_rate = 0.97f;
-
-    button.thumbnailFrame =
-        kit::Group(card, "Preview").Fill(kPictureMargins).Add<Image>(track.preview, Image::Fit::Cover);
-    kit::Block(card, theme::kInk).AlongBottom(5, kFooterHeight - 5, kRimInset);
-    UnlockedLook(button);
-    LockedLook(button);
-    PictureRim(card);
-
-    auto number = kit::Panel(card, {68, 68}).At(kit::kTopLeft, {26, -26});
-    number->sprite = theme::PanelSprite(theme::kBuy.face, 34);
-    kit::Label(number, std::to_string(track.index + 1), 40);
-    button.mapNameText = kit::Label(card, "", 48).Span({kit::kTopLeft, kit::kTopRight}, {108, 26, 28, -94});
-    button.mapNameText->style.align = Align::Left;
+MapButton& MapCard(kit::Parent list, const Level& track) {
+    const TrackCard parts = AddTrackCard(list, track);
+    auto& button = parts.card.Add<MapButton>();
+    parts.card.OnClick(button, &MapButton::OnClick);
+    button.thumbnailFrame = parts.picture;
+    button.mapNameText = parts.name;
+    UnlockedLook(button, parts.unlocked);
+    LockedLook(button, parts.locked);
     return button;
 }
 
@@ -146,11 +110,9 @@ void TrackList(const HomeFrame& home) {
         maps.car_thumbnails.push_back(resources_controller_v1::load_prefab(prefabs::CarThumbnail(car)));
     }
 
-    auto list = kit::ScrollList(maps, 3, kCardGap).Fill({32, 0, 0, 0});
+    auto list = TrackGrid(maps);
     list.Add<map_selector>().scroll = list;
     list->on_change.Add(map_selector::OnScrollPositionChange);
-    list->content->Get<Stack>().padding = {0, kCardGap};
-    list->content->Add<FitColumns>();
 
     for (int track = 0; track < kTrackCount; ++track) {
         const TrackSpec& spec = Track(track);
@@ -160,7 +122,7 @@ void TrackList(const HomeFrame& home) {
         item.barPrice = spec.bar_price;
         item.coinPrice = spec.coin_price;
         item.minLevelToPlay = spec.min_level;
-        item.button = TrackCard(list->content, LevelOf(track));
+        item.button = MapCard(list->content, LevelOf(track));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "content/championship/result_boards.h"
 #include "content/race_screens/flourishes.h"
 #include "content/race_screens/hud_parts.h"
 #include "content/race_screens/race_screens.h"
@@ -120,6 +121,9 @@ void OnlinePanels(game_over_GUI& result) {
     result.championshipGO = kit::Group(result, "Championship").Hidden();
     result.timeTrialGO = kit::Group(result, "TimeTrial").Hidden();
     result.lastManStandingGO = kit::Group(result, "LastManStanding").Hidden();
+    RaceBoard(*result.championshipGO);
+    TimeTrialBoard(*result.timeTrialGO);
+    LastManStandingBoard(*result.lastManStandingGO);
 }
 
 }  // namespace

@@ -54,6 +54,19 @@ TEST_F(CarTest, TheGasTakesALevelRoadAtTopSpeedAndTheCameraKeepsTheCarInPlace) {
     EXPECT_LT(Distance(in_view, {0.3f, 0.5f}), 1e-3);
 }
 
+TEST_F(CarTest, PressingTheGasAgainWhileRollingDoesNotSlowTheCar) {
+    Enter();
+    PutCar(-30);
+    car().Acceleration();
+    pilot.Wait(2.2);
+    car().ReleaseGas();
+    pilot.Wait(0.2);
+    const float rolling = car().speed;
+    car().Acceleration();
+    pilot.Wait(0.6);
+    EXPECT_GT(car().speed, rolling - 0.2f);
+}
+
 TEST_F(CarTest, InTheAirThePedalsTurnTheCarOnlyAfterAMoment) {
     for (const bool is_gas : {true, false}) {
         Enter();

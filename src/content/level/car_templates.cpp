@@ -73,8 +73,9 @@ Object& AddAt(Object& parent, std::string name, Vec2 position, int layer = layer
 void AddStrut(Object& struts, const StrutSpec& spec, Object& body, Object& wheel) {
     constexpr float kGreatestStretch = 1;
     Object& part = struts.AddChild("Strut");
-    part.Add<SpriteRenderer>(Sprite::Load(spec.picture), Vec2{1, spec.width}, race_order::kCar).pivot = {0, 0.5f};
     auto& strut = part.Add<SuspensionStrut>();
+    strut.picture = part.Add<SpriteRenderer>(Sprite::Load(spec.picture), Vec2{1, spec.width}, race_order::kCar);
+    strut.picture->pivot = {0, 0.5f};
     strut.body = body;
     strut.wheel = wheel;
     strut.mount = spec.mount;

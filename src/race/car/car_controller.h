@@ -170,6 +170,7 @@ private:
     int Throttle() const;
     void DriveOnGround(int throttle);
     void RunMotors(bool driven);
+    bool IsOverrun(const WheelJoint& joint) const;
     void Pull(int throttle);
     void Fly(int throttle);
     void Rotate(int throttle);

@@ -17,6 +17,9 @@ constexpr float kDeadZone = 0.1f;
 /// The share of the way to its top speed that a motor covers in a second.
 constexpr float kMotorResponse = 1.4f;
 
+/// A motor takes hold of its wheel at this share of the wheel's speed.
+constexpr float kCaughtUp = 0.97f;
+
 /// The pull runs along the ground and presses the car a little into it.
 constexpr float kPullAngle = 92;
 constexpr float kGroundRayLength = 30;
@@ -97,10 +100,18 @@ void CarController::DriveOnGround(int throttle) {
 void CarController::RunMotors(bool driven) {
     const auto run = [&](WheelJoint& joint, JointMotor motor, float ground_time) {
         joint.SetMotor(motor);
-        joint.UseMotor(driven && ground_time >= torqueDelay);
+        joint.UseMotor(driven && ground_time >= torqueDelay && !IsOverrun(joint));
     };
     if (motorWheel) run(*motorWheel, motorBack, tracker_->BackWheelGroundTime());
     if (motorWheel2) run(*motorWheel2, motorFront, tracker_->FrontWheelGroundTime());
+}
+
+// A motor spools up from rest at every press, and would brake a rolling car until it had caught up with the wheel.
+bool CarController::IsOverrun(const WheelJoint& joint) const {
+    const auto sign = static_cast<float>(-Throttle());
+    const float asked = joint.Motor().speed * sign;
+    const float turning = (joint.ConnectedBody()->AngularVelocity() - body->AngularVelocity()) * sign;
+    return turning > 0 && asked < std::min(turning, motorPower) * kCaughtUp;
 }
 
 void CarController::Pull(int throttle) {

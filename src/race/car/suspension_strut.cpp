@@ -10,7 +10,7 @@ void SuspensionStrut::OnLateFrame() {
     object().SetPosition(from);
     object().SetRotation(span.Angle());
     object().SetLocalScale({span.Length(), 1});
-    object().Get<SpriteRenderer>().SetEnabled(span.Length() < breaking_length);
+    picture->SetEnabled(span.Length() < breaking_length);
 }
 
 }  // namespace zentrail

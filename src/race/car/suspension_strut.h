@@ -4,9 +4,12 @@
 
 namespace zentrail {
 
+class SpriteRenderer;
+
 /// Stretches a picture, one metre long and starting at its object, from a point of a car's body to a wheel's hub.
 class SuspensionStrut : public Component {
 public:
+    Ref<SpriteRenderer> picture;
     Ref<Object> body;
     Ref<Object> wheel;
 

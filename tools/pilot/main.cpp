@@ -2,9 +2,13 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "engine/core/error.h"
+#include "pilot/bench.h"
+#include "pilot/monkey.h"
 #include "pilot/pilot.h"
+#include "pilot/profiles.h"
 #include "pilot/race.h"
 #include "pilot/script.h"
 
@@ -60,6 +64,27 @@ void AddDriveMode(CLI::App& app) {
     mode.add_option("--skill", skill, "How much a careful driver dares")->check(CLI::Range(0.0, 1.0));
 }
 
+void AddMonkeyMode(CLI::App& app) {
+    static std::int64_t frames = 100'000;
+    static bool rich = false;
+    CLI::App& mode = AddMode(app, "monkey", "Play at random, and print the screens reached", [](Pilot& pilot) {
+        if (rich) {
+            SkipIntroductions();
+            OwnEverything();
+        }
+        fmt::print("{}\n", fmt::join(RunMonkey(pilot, frames), "\n"));
+    });
+    mode.add_option("--frames", frames, "How long to play")->check(CLI::PositiveNumber);
+    mode.add_flag("--rich", rich, "Begin with every car and track, and money to spare");
+}
+
+void AddBenchMode(CLI::App& app) {
+    static int track = 2;
+    AddMode(app, "bench", "Measure the start, scene loads, race frames and memory", [](Pilot& pilot) {
+        fmt::print("{}\n", Bench(pilot, track).ToJson());
+    }).add_option("--track", track, "The track to race on (default: the heaviest to draw)");
+}
+
 }  // namespace
 }  // namespace zentrail
 
@@ -68,6 +93,8 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1);
     zentrail::AddScriptMode(app);
     zentrail::AddDriveMode(app);
+    zentrail::AddMonkeyMode(app);
+    zentrail::AddBenchMode(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

@@ -31,8 +31,11 @@ void Pilot::Restart() {
     Screen::Resize(options_.width, options_.height);
 }
 
+void Pilot::WaitForRequests() { Workers::WaitUntilIdle(kRequestPatience); }
+
 void Pilot::Frame(const std::function<void()>& draw) {
-    Workers::WaitUntilIdle(kRequestPatience);
+    WaitForRequests();
+    ++frames_run_;
     platform.AdvanceCalendar(TimeSpan::FromSeconds(frame_seconds));
     game_.value().engine().Frame(frame_seconds, draw);
 }

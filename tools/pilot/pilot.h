@@ -40,6 +40,9 @@ public:
 
     /// Requests are answered between frames, however long they really take, so that a run repeats exactly.
     void Frame(const std::function<void()>& draw = {});
+    void WaitForRequests();
+    std::int64_t FramesRun() const { return frames_run_; }
+
     void Wait(double seconds);
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, double patience = kPatience);
 
@@ -73,6 +76,7 @@ private:
     std::optional<TempFolder> temp_folder_;
     PilotOptions options_;
     std::optional<Game> game_;
+    std::int64_t frames_run_ = 0;
 };
 
 }  // namespace zentrail

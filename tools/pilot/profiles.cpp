@@ -1,5 +1,7 @@
 #include "pilot/profiles.h"
 
+#include "content/data/car_catalog.h"
+#include "content/data/track_catalog.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
@@ -17,6 +19,17 @@ void SkipIntroductions() {
     }
     Prefs::SetInt(ShownGratsLevel(0), 1);
     if (!Prefs::Has(kUserName)) Prefs::SetString(kUserName, "Pilot");
+}
+
+void OwnEverything() {
+    for (int car = 0; car < std::ssize(Cars()); ++car) Prefs::SetInt(keys::Car(car), 1);
+    for (int track = 0; track < kTrackCount; ++track) {
+        Prefs::SetInt(keys::BoughtLevel(track), 1);
+        Prefs::SetInt(keys::ShownGratsLevel(track), 1);
+    }
+    Prefs::SetInt(keys::kCoins, 1234567);
+    Prefs::SetInt(keys::kBars, 300);
+    Prefs::SetInt(keys::kPlayerLevel, 12);
 }
 
 void GoHome(Pilot& pilot) {

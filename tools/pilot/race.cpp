@@ -7,35 +7,19 @@
 #include "engine/core/error.h"
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
+#include "meta/customization/customization.h"
+#include "meta/garage/vehicle_selector.h"
 #include "pilot/pilot.h"
 #include "pilot/profiles.h"
 #include "race/car/car_controller.h"
 #include "race/game_manager.h"
 #include "race/modes/scene_utils.h"
-#include "meta/garage/vehicle_selector.h"
-#include "meta/customization/customization.h"
 
 namespace zentrail {
 namespace {
 
 /// Longer than any tank lasts with every can of the longest track.
 constexpr double kLongestRace = 900;
-
-void Select(const RaceSetup& setup) {
-    if (setup.car < 0 || setup.car >= std::ssize(Cars())) throw Error("there is no car {}", setup.car);
-    if (setup.track != kTutorialLevel && (setup.track < 0 || setup.track >= kTrackCount)) {
-        throw Error("there is no track {}", setup.track);
-    }
-    GameManager::SetSelectedLevel(setup.track);
-    GameManager::SetLevelStars(setup.track, setup.stars);
-    vehicle_selector::SelectedCarIngame = setup.car;
-    Customization::SelectedCar = setup.car;
-    Customization::SelectedPaint = 0;
-    Customization::SelectedWheel = Cars()[setup.car].default_wheel;
-    for (const auto key : {keys::EngineLevel, keys::SuspensionLevel, keys::WheelLevel, keys::ControlLevel}) {
-        Prefs::SetInt(key(setup.car), setup.level);
-    }
-}
 
 std::string EndOf(const CarController& car) {
     if (car.ReachedFinishLine()) return "finish";
@@ -51,9 +35,25 @@ std::string RaceResult::ToJson() const {
                        seconds, air_share);
 }
 
+void SelectRace(const RaceSetup& setup) {
+    if (setup.car < 0 || setup.car >= std::ssize(Cars())) throw Error("there is no car {}", setup.car);
+    if (setup.track != kTutorialLevel && (setup.track < 0 || setup.track >= kTrackCount)) {
+        throw Error("there is no track {}", setup.track);
+    }
+    GameManager::SetSelectedLevel(setup.track);
+    GameManager::SetLevelStars(setup.track, setup.stars);
+    vehicle_selector::SelectedCarIngame = setup.car;
+    Customization::SelectedCar = setup.car;
+    Customization::SelectedPaint = 0;
+    Customization::SelectedWheel = Cars()[setup.car].default_wheel;
+    for (const auto key : {keys::EngineLevel, keys::SuspensionLevel, keys::WheelLevel, keys::ControlLevel}) {
+        Prefs::SetInt(key(setup.car), setup.level);
+    }
+}
+
 void EnterRace(Pilot& pilot, const RaceSetup& setup) {
     if (Scenes::ActiveName().empty()) GoHome(pilot);
-    Select(setup);
+    SelectRace(setup);
     Scenes::Load(SceneUtils::GetBuildIndexForNumber(setup.track));
     pilot.Frame();
     pilot.Frame();

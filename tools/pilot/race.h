@@ -33,6 +33,9 @@ struct RaceResult {
     std::string ToJson() const;
 };
 
+/// Makes the choices that the menus would.
+void SelectRace(const RaceSetup& setup);
+
 /// Skips the menus and runs the game until the car stands on the track, in the installed mode or else the Adventure.
 void EnterRace(Pilot& pilot, const RaceSetup& setup);
 

@@ -85,7 +85,8 @@ LevelUnlockPanel& UnlockPopup(Object& overlay) {
     PictureRim(frame, theme::kText);
 
     auto offer = kit::Group(row, "Offer").At(kit::kCenter).Size(560, 380);
-    popup.message = kit::Paragraph(offer, "", {560, 230}, 42).At(kit::kTop, {0, -6});
+    popup.message = kit::Paragraph(offer, "", {560, 230}, 64).At(kit::kTop, {0, -6});
+    popup.message->style.wrap = false;
     popup.unlockedPanel = kit::Group(offer, "Unlocked").AlongBottom(124);
     popup.lockedPanel = kit::Group(offer, "Locked").AlongBottom(124);
     popup.buyCoinButtonText =

@@ -7,6 +7,8 @@
 #include "standins/ads/house_sdks.h"
 #include "standins/analytics/file_event_logger.h"
 #include "standins/server/house_runs.h"
+#include "content/garage/authoring_scene.h"
+#include "engine/storage/assets.h"
 #include "standins/server/server.h"
 
 namespace zentrail {
@@ -20,7 +22,8 @@ Game::Game(Platform& platform, const GameOptions& options) : engine_(platform, o
                        std::make_unique<FileEventLogger>("analytics-2.jsonl"));
     AdSdks::Installed() = HouseSdks();
     RegisterContent();
-    Scenes::Load(scene_names::kRouter);
+    if (options.authoring) RegisterAuthoring(Assets::Path("cars"));
+    Scenes::Load(options.authoring ? scene_names::kCustomization : scene_names::kRouter);
 }
 
 Game::~Game() = default;

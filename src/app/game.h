@@ -17,6 +17,9 @@ struct GameOptions {
 
     /// Without one, the game runs a server of its own.
     std::string server_url;
+
+    /// Opens the authoring screen for paints and wheels instead of the game.
+    bool authoring = false;
 };
 
 /// One run of Zentrail: the engine with the content and the stand-ins plugged in. The first frame loads the first

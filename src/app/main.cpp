@@ -68,6 +68,9 @@ int Main(int argc, char** argv) {
            "--size", [&](Value size) { SetSize(window, size); }, "Window size (default: 1280x720)")
         ->type_name("WxH");
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen; F11 switches while playing");
+    if (AppInfo::IsDebugBuild()) {
+        app.add_flag("--author", game.authoring, "Edit which wheels suit each paint, and the prices, in assets/cars");
+    }
     app.set_version_flag("--version", fmt::format("{} {}", AppInfo::Name(), AppInfo::Version()));
     try {
         app.parse(argc, argv);

@@ -52,6 +52,13 @@ UpgradeSpec ReadUpgrades(const Json& upgrades) {
 
 int ReadWheelIndex(const Json& index) { return index.IntIn(0, static_cast<int>(Wheels().size()) - 1); }
 
+std::vector<PaintSpec> ReadPaintsWithWheels(const Json& car) {
+    std::vector<PaintSpec> paints = ReadPaints(car);
+    for (std::size_t index = 0; const Json& paint : car["paints"].Items())
+        paints[index++].suitable_wheels = (paint.Has("suitable_wheels") ? paint : car)["suitable_wheels"].Map(ReadWheelIndex);
+    return paints;
+}
+
 WheelSpec ReadWheel(const Json& wheel) { return {Sprite::Load(wheel["picture"].AssetPath()), wheel["price"].Count()}; }
 
 std::string CarFile(std::size_t index) { return fmt::format("cars/{}.json", index); }
@@ -118,9 +125,8 @@ CarSpec ReadCar(const Json& file) {
         .dust = file["dust"].Point(),
         .camera_distance = file["camera_distance"].Positive(),
         .engine_clip = file["engine_clip"].String(),
-        .paints = ReadPaints(file),
+        .paints = ReadPaintsWithWheels(file),
         .default_wheel = ReadWheelIndex(file["default_wheel"]),
-        .suitable_wheels = file["suitable_wheels"].Map(ReadWheelIndex),
     };
 }
 

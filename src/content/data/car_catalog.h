@@ -24,6 +24,9 @@ struct PaintSpec {
     Color color;
     int coin_price = 0;
     bool special = false;
+
+    /// Positions in `Wheels()`: the car's list, unless the paint has one of its own.
+    std::vector<int> suitable_wheels = {};
 };
 
 /// Where a wheel hangs on an unloaded spring, and how many metres it may travel up or down from there.
@@ -99,9 +102,8 @@ struct CarSpec {
     /// A new car wears the first.
     std::vector<PaintSpec> paints;
 
-    /// Positions in `Wheels()`.
+    /// A position in `Wheels()`.
     int default_wheel = 0;
-    std::vector<int> suitable_wheels;
 
     /// The body's picture together with both wheels; the car stands on its lower edge.
     Rect Bounds() const;

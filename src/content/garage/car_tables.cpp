@@ -17,7 +17,7 @@ std::shared_ptr<CustomizationSetup> MakeSetup() {
     for (int car = 0; car < std::ssize(Cars()); ++car) {
         for (const PaintSpec& paint : Cars()[car].paints) {
             auto& skin = setup->skins.emplace_back(paint.sprite, std::vector<Sprite>(), car);
-            for (const int wheel : Cars()[car].suitable_wheels) skin.AddWheel(setup->allWheels.at(wheel));
+            for (const int wheel : paint.suitable_wheels) skin.AddWheel(setup->allWheels.at(wheel));
         }
     }
     return setup;

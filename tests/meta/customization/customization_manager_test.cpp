@@ -1,0 +1,119 @@
+#include "meta/customization/customization_manager.h"
+
+#include "foundation/records/binary_serializer.h"
+#include "meta/customization/choice_buttons.h"
+#include "meta/customization/customization.h"
+#include "meta/customization/customizer.h"
+#include "race/car/sprite_renderer_customizer.h"
+#include "support/garage_test.h"
+#include "support/save_records.h"
+
+namespace zentrail {
+namespace {
+
+class PaintShopTest : public GarageTest {
+protected:
+    static CustomizationManager& shop() { return *CustomizationManager::Instance; }
+
+    /// The paint and the wheel on a car in the strip.
+    static std::pair<int, int> Worn(int car) {
+        const Customizer& picture = *shop().cars.at(car).garageCustomizer;
+        return {picture.GetPaint(), picture.GetWheel()};
+    }
+
+    void TryOn(int paint, int wheel) {
+        pilot.Tap("PAINT");
+        pilot.Wait(0.1);
+        pilot.TapAt(shop().colorButtons.at(paint)->object().WorldRect().Center());
+        pilot.Tap("WHEELS");
+        pilot.Wait(0.1);
+        pilot.TapAt(shop().wheelButtons.at(wheel)->object().WorldRect().Center());
+    }
+};
+
+TEST_F(PaintShopTest, ACartSellsAtItsTotalAndNotForOneLess) {
+    struct Case {
+        int paint, wheel;
+        bool is_new_paint, is_new_wheel;
+        const char* question;
+    };
+    EnterGarage();
+    for (const Case& c : {Case{1, 0, true, false, "items?\n-Paint"},
+                          {0, 11, false, true, "items?\n-Wheels"},
+                          {5, 4, true, true, "items?\n-Paint\n-Wheels"}}) {
+        const int total = (c.is_new_paint ? shop().cars[0].bodies[c.paint].coinPrice : 0) +
+                          (c.is_new_wheel ? shop().wheels[c.wheel].coinPrice : 0);
+        for (const int shortfall : {1, 0}) {
+            SCOPED_TRACE(fmt::format("paint {}, wheel {}, {} short", c.paint, c.wheel, shortfall));
+            const bool is_sold = shortfall == 0;
+            const auto before = Worn(0);
+            MoneyHandler::SetCoins(total - shortfall);
+            ReopenAt(0);
+            TryOn(c.paint, c.wheel);
+            EXPECT_EQ(shop().wheelButtons[c.wheel]->cartGO->IsActive(), c.is_new_wheel);
+            EXPECT_EQ(shop().buyButtonText->text, std::to_string(total));
+            pilot.Tap("Buy");
+            EXPECT_THAT(shop().buyConfirmText->text, testing::EndsWith(c.question));
+            pilot.Tap("BUY");
+
+            EXPECT_EQ(MoneyHandler::Coins(), is_sold ? 0 : total - 1);
+            EXPECT_EQ(Worn(0), is_sold ? std::pair(c.paint, c.wheel) : before);
+            EXPECT_EQ(home().IAPPanel->IsActive(), !is_sold);
+            EXPECT_FALSE(CustomizationManager::IsOpen());
+            EXPECT_FALSE(shop().buyConfirmPanel->IsActive());
+        }
+    }
+    EXPECT_THAT(Customization::GetUnlockedPaints(0), testing::ElementsAre(0, 1, 5));
+    EXPECT_THAT(Customization::GetUnlockedWheels(0), testing::ElementsAre(0, 4, 11));
+}
+
+TEST_F(PaintShopTest, OnlyDoneFitsWhatWasTriedOn) {
+    EnterGarage();
+    Customization::SetInt("buggy", "Paint|2", 1);
+    TryOn(2, 0);
+    pilot.Press(Key::Escape);
+    EXPECT_FALSE(CustomizationManager::IsOpen());
+    EXPECT_TRUE(home().vehiclePanel->IsActive());
+
+    TryOn(2, 0);
+    pilot.Tap("MAP");
+    EXPECT_FALSE(CustomizationManager::IsOpen());
+    EXPECT_EQ(Worn(0), std::pair(0, 0));
+
+    ReopenAt(0);
+    TryOn(2, 0);
+    pilot.Tap("DONE");
+    EXPECT_EQ(Worn(0), std::pair(2, 0));
+}
+
+TEST_F(PaintShopTest, ABoughtLookOutlastsARestartAndIsRaced) {
+    Prefs::SetInt(keys::Car(3), 1);
+    Prefs::SetInt(keys::kCoins, 1000000);
+    vehicle_selector::set_last_show_index(3);
+    EnterGarage();
+    TryOn(4, 7);
+    pilot.Tap("Buy");
+    pilot.Tap("BUY");
+
+    pilot.Restart();
+    EnterGarage();
+    pilot.Tap("PLAY");
+    pilot.WaitUntil([] { return Scenes::Find<SpriteRendererCustomizer>() != nullptr; }, "the car");
+    const auto& raced = *Scenes::Find<SpriteRendererCustomizer>();
+    EXPECT_EQ(std::tuple(raced.carIndex, raced.GetPaint(), raced.GetWheel()), std::tuple(3, 4, 7));
+    EXPECT_EQ(Prefs::GetInt(keys::kFirstPlay), 1);
+}
+
+TEST_F(PaintShopTest, AStoredChoiceOutsideItsTableShowsTheFirstAndCostsNothing) {
+    BinarySerializer::Serialize(save_records::Looks{{{"buggy", {"Paint", "Wheel"}, {"6", "-3"}}}}, "Customizations.dat");
+    EnterGarage();
+    pilot.Tap("PAINT");
+
+    const CarData& car = shop().cars[0];
+    EXPECT_EQ(car.previewCustomizer->GetPaintSprite(), car.bodies[0].paint);
+    EXPECT_EQ(car.previewCustomizer->GetWheelSprite(), shop().wheels[0].wheel);
+    EXPECT_TRUE(sight::Shows("DONE"));
+}
+
+}  // namespace
+}  // namespace zentrail

@@ -23,17 +23,19 @@ constexpr Color kLockedTint = Color::Hex(0x8C97B2);
 /// Keeps its object's text at the name of the selected car.
 class SelectedCarName : public Component {
 private:
-    void OnLateFrame() override { object().Get<Text>().text = Cars().at(vehicle_selector::SelectedCarIngame).display_name; }
+    void OnLateFrame() override {
+        object().Get<Text>().text = Cars().at(vehicle_selector::SelectedCarIngame).display_name;
+    }
 };
 
 PriceTag& Tag(kit::Parent mask) {
     auto& tag = mask->AddChild("PriceTag").Add<PriceTag>();
-    auto coins = kit::Pill(tag, "coin").Width(256).Tinted(theme::kNight).At(kit::kCenter, {0, -56});
+    auto coins = kit::Pill(tag, "coin").Width(256).Tinted(theme::kNight).At(kit::kCenter, {0, -46});
     coins.Picture().Named("unit_img");
     tag.coinObject = coins;
     tag.coinText = coins.Caption();
 
-    auto level = kit::Pill(tag, "xp").Width(280).Tinted(theme::kNight).At(kit::kCenter, {0, 64});
+    auto level = kit::Pill(tag, "xp").Width(256).Tinted(theme::kNight).At(kit::kCenter, {0, -122});
     level.Picture().Named("level_img");
     tag.xpObject = level;
     tag.xpText = level.Caption().Tinted(theme::kGold);
@@ -52,12 +54,13 @@ garage_selector_GUI::Item Tile(kit::Parent strip, int car) {
     kit::Block(tile, Color::Clear()).Named("Touch").At(kit::kCenter, middle).Size(kCarBox.x, kCarBox.y + 200);
     workshop::CarShadow(tile);
     CarPicture(tile, car, kCarBox).At(kit::kCenter, middle).Named(garage_selector_GUI::kOwnedLook);
-    auto locked = CarPicture(tile, car, kCarBox).At(kit::kCenter, middle).Named(garage_selector_GUI::kLockedLook).Hidden();
+    auto locked =
+        CarPicture(tile, car, kCarBox).At(kit::kCenter, middle).Named(garage_selector_GUI::kLockedLook).Hidden();
     for (Image* part : locked.object().FindAllInChildren<Image>()) part->color = kLockedTint;
 
     auto mask = kit::Group(tile, "Lock").Hidden();
     PriceTag& tag = Tag(mask);
-    kit::Icon(mask, "lock", 124).At(kit::kCenter, {0, 172});
+    kit::Icon(mask, "lock", 116).At(kit::kCenter, {0, 128});
     return {.lockMask = mask,
             .coinPrice = spec.coin_price,
             .barPrice = spec.bar_price,
@@ -88,7 +91,7 @@ std::vector<Ref<Customizer>> Strip(vehicle_selector& selector, garage_selector_G
 
 /// The button is a holder, because it is its first child that pops in.
 Object& UnlockButton(kit::Parent band) {
-    auto button = kit::Group(band, "Unlock").At(kit::kBottom, {0, 36}).Size(520, 152).Pressable();
+    auto button = kit::Group(band, "Unlock").At(kit::kBottom).Size(520, 152).Pressable();
     auto face = kit::PushButton(button, "UNLOCK", theme::kBuy, "lock").Fill();
     face.OnClick(*button, &Button::Click).With<badge_sign>(badge_sign::TYPE::GARAGE_UNLOCK);
     return button.Hidden();
@@ -130,7 +133,9 @@ CarBuyConfirm& BuyQuestion(kit::Parent overlay) {
 
 }  // namespace
 
-kit::Widget<> ControlBand(kit::Parent panel) { return kit::Group(panel, "Controls").At(kit::kBottom, {0, 20}).Size(1856, 272); }
+kit::Widget<> ControlBand(kit::Parent panel) {
+    return kit::Group(panel, "Controls").At(kit::kBottom, {0, 20}).Size(1856, 272);
+}
 
 kit::Widget<Text> CarName(kit::Parent room) {
     return kit::Label(room, "", theme::kTitleText).Width(520).With<SelectedCarName>();

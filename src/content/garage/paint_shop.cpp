@@ -3,12 +3,13 @@
 #include "content/garage/garage_screen.h"
 #include "content/garage/workshop.h"
 #include "content/kit/kit.h"
-#include "meta/customization/choice_buttons.h"
-#include "meta/customization/customization_manager.h"
-#include "meta/home/home_manager.h"
 #include "content/kit/sorting.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/clip.h"
+#include "meta/customization/choice_buttons.h"
+#include "meta/customization/customization_banner_placement.h"
+#include "meta/customization/customization_manager.h"
+#include "meta/home/home_manager.h"
 #include "meta/home/ui_helper.h"
 
 namespace zentrail {
@@ -39,7 +40,10 @@ void Marks(Object& root, ChoiceButton& button) {
 
 void PaintTile(Object& root) {
     auto& button = root.Add<ColorButton>();
-    kit::Edit(root).Size(248, 238).With<Image>(theme::PanelSprite(theme::kBackground)).OnClick(button, &ColorButton::OnClick);
+    kit::Edit(root)
+        .Size(248, 238)
+        .With<Image>(theme::PanelSprite(theme::kBackground))
+        .OnClick(button, &ColorButton::OnClick);
     button.sample = kit::Icon(root, Sprite(), {216, 120}).At(kit::kTop, {0, -18});
     auto swatch = kit::Panel(root, {216, 44}, Color::White()).Named("Swatch").At(kit::kBottom, {0, 50});
     swatch->sprite = theme::PanelSprite(Color::White(), 22);
@@ -49,12 +53,16 @@ void PaintTile(Object& root) {
 
 void WheelTile(Object& root) {
     auto& button = root.Add<WheelButton>();
-    kit::Edit(root).Size(183, 155).With<Image>(theme::PanelSprite(theme::kRaised)).OnClick(button, &WheelButton::OnClick);
+    kit::Edit(root)
+        .Size(183, 155)
+        .With<Image>(theme::PanelSprite(theme::kRaised))
+        .OnClick(button, &WheelButton::OnClick);
     button.wheelImage = kit::Icon(root, Sprite(), {104, 104}).At(kit::kTop, {0, -10});
     Marks(root, button);
 }
 
-ButtonToggle& Tab(kit::Parent row, Shop& shop, const std::string& caption, std::string_view icon, void (Shop::*open)()) {
+ButtonToggle& Tab(kit::Parent row, Shop& shop, const std::string& caption, std::string_view icon,
+                  void (Shop::*open)()) {
     auto tab = kit::PushButton(row, caption, theme::kQuiet, icon).Size(380, 96).OnClick(shop, open);
     auto lit = kit::Group(tab, "Lit").With<Image>(theme::ButtonSprite(theme::kBuy));
     lit->SetSiblingIndex(0);
@@ -74,7 +82,8 @@ void Showroom(kit::Parent panel, Shop& shop) {
     CarName(stand).At(kit::kCenter, {0, -136});
     workshop::CarShadow(stand);
     for (int car = 0; car < std::ssize(shop.cars); ++car)
-        shop.cars[car].previewCustomizer = CarPicture(stand, car, workshop::kCarBox).At(kit::kCenter, {0, workshop::kCarBox.y / 2});
+        shop.cars[car].previewCustomizer =
+            CarPicture(stand, car, workshop::kCarBox).At(kit::kCenter, {0, workshop::kCarBox.y / 2});
 }
 
 void Counter(kit::Parent panel, Shop& shop) {
@@ -126,6 +135,7 @@ void PaintShop(const HomeFrame& home, const std::vector<Ref<Customizer>>& cars) 
     shop.panel = kit::Group(shop, "PaintShop").With<Image>(wall, Image::Fit::Cover).Hidden();
     // In front of the top bar, so that Escape closes the shop rather than going back.
     shop.panel->Add<Canvas>(sorting::kOverScreen);
+    shop.panel->Add<CustomizationBannerPlacement>().banner = home.manager.object().FindInChildren<AdmobBanner>();
     auto room = kit::Group(kit::Group(shop.panel, "View").With<Clip>(), "Room").Fill({.bottom = -kRoomDrop});
     workshop::Floor(room);
     Showroom(room, shop);

@@ -100,12 +100,13 @@ TEST_F(PaintShopTest, ABoughtLookOutlastsARestartAndIsRaced) {
     pilot.Tap("PLAY");
     pilot.WaitUntil([] { return Scenes::Find<SpriteRendererCustomizer>() != nullptr; }, "the car");
     const auto& raced = *Scenes::Find<SpriteRendererCustomizer>();
-    EXPECT_EQ(std::tuple(raced.carIndex, raced.GetPaint(), raced.GetWheel()), std::tuple(3, 4, 7));
+    EXPECT_EQ(std::tuple(*Customization::SelectedCar, raced.GetPaint(), raced.GetWheel()), std::tuple(3, 4, 7));
     EXPECT_EQ(Prefs::GetInt(keys::kFirstPlay), 1);
 }
 
 TEST_F(PaintShopTest, AStoredChoiceOutsideItsTableShowsTheFirstAndCostsNothing) {
-    BinarySerializer::Serialize(save_records::Looks{{{"buggy", {"Paint", "Wheel"}, {"6", "-3"}}}}, "Customizations.dat");
+    BinarySerializer::Serialize(save_records::Looks{{{"buggy", {"Paint", "Wheel"}, {"6", "-3"}}}},
+                                "Customizations.dat");
     EnterGarage();
     pilot.Tap("PAINT");
 

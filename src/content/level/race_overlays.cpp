@@ -39,7 +39,8 @@ void NameTagTemplate(Object& root) {
 void AddCaption(Object& hint, std::string text, Vec2 position, float size, Color color) {
     Object& caption = hint.AddChild("Caption");
     caption.SetLocalPosition(position);
-    auto& lettering = caption.Add<TextRenderer>(std::move(text), TextStyle{.size = size}, Vec2{}, race_order::kLessonHint);
+    auto& lettering =
+        caption.Add<TextRenderer>(std::move(text), TextStyle{.size = size}, Vec2{}, race_order::kLessonHint);
     lettering.color = color;
     lettering.edge = {.outline_color = kInk, .shadow_color = kInk};
 }
@@ -51,14 +52,14 @@ void NameTagLayer(Object& root) {
 
     // A tag at the edge of this area is still whole, and clear of the counters above and the pedals below.
     Object& area = root.AddChild("Area");
-    area.layout = {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {-kTagSize.x, -620}};
+    area.layout = {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {-kTagSize.x - 40, -620}};
     area.Add<NameTagManager>().tag_template = {"NameTag", NameTagTemplate};
 }
 
 Object& RotationHint(Object& parent) {
     Object& hint = parent.AddChild("Rotation Hint");
     hint.Add<SpriteRenderer>(Sprite::Load("art/race/rotate_hint.svg"), Vec2{13, 13}, race_order::kLessonHint);
-    AddCaption(hint, "LEVEL THE CAR!", {0, 6.8f}, 1.4f, kPaper);
+    AddCaption(hint, "LEVEL THE CAR!", {0, -6.3f}, 1.4f, kPaper);
     AddCaption(hint, "BRAKE", {-8.2f, 0}, 1.1f, Color::Hex(0xFF8552));
     AddCaption(hint, "GAS", {7.6f, 0}, 1.1f, Color::Hex(0x9DE673));
     hint.SetActive(false);

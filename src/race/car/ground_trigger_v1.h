@@ -17,6 +17,7 @@ public:
     /// The hang times that earn the first and the second bonus.
     static constexpr float minShowEffectTime = 1;
     static constexpr float minShowSpecialEffectTime = 2;
+    static constexpr float minRewardTime = 0.5f;
 
     /// A wheel keeps its time on the ground over a hop no longer than this.
     static constexpr float ignoreFlyTime = 0.4f;

@@ -21,6 +21,7 @@ public:
     /// A share of the view's width and height, from its bottom left corner.
     Vec2 position{0.3f, 0.5f};
 
+    float startDelay = 0.03f;
     bool Freeze = false;
 
 private:

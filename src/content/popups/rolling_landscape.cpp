@@ -1,5 +1,6 @@
 #include "content/popups/rolling_landscape.h"
 
+#include "content/garage/car_picture.h"
 #include "content/kit/kit.h"
 #include "content/kit/motion.h"
 
@@ -19,10 +20,10 @@ void Scenery(Object& root, std::string_view art, float bottom, float speed_share
 }
 
 void Buggy(Object& root, float car_x) {
-    auto car = kit::Group(root, "Buggy").At(kit::kBottom, {car_x, kRollingGroundHeight - 8});
-    kit::Icon(car, theme::Art("buggy"), {518, 302}).At(kit::kBottom, {0, 58}).With<kit::Bob>(Vec2{0, 5}, 0.45f);
-    for (const float x : {-118.0f, 138.0f}) {
-        kit::Icon(car, "wheel", 166).At(kit::kBottom, {x, 0}).With<kit::Spin>(Degrees(kSpeed / 83));
+    auto car = CarPicture(root, 0, {560, 400}).At(kit::kBottom, {car_x, kRollingGroundHeight - 8});
+    kit::Edit(car->bodies.front()).With<kit::Bob>(Vec2{0, 5}, 0.45f);
+    for (const Ref<Image>& wheel : car->wheels) {
+        kit::Edit(wheel).With<kit::Spin>(Degrees(kSpeed / (wheel->object().Size().y / 2)));
     }
 }
 

@@ -9,8 +9,11 @@
 #include "foundation/save_player_prefs.h"
 #include "foundation/settings.h"
 #include "foundation/sound/sound_manager.h"
+#include "meta/rewards/daily_reward_manager.h"
+#include "meta/store/iap_manager.h"
 #include "online/api/api.h"
 #include "online/ghosts/ghost_manager.h"
+#include "services/notifications/notification_manager.h"
 
 namespace zentrail {
 namespace {
@@ -69,6 +72,9 @@ void SpawnServices() {
     Sounds(Scenes::Spawn("SoundManager"));
     AppController(Scenes::Spawn("game_controller"));
     Scenes::Spawn("SavePlayerPrefs").Add<SavePlayerPrefs>();
+    Scenes::Spawn("NotificationManager").Add<NotificationManager>();
+    Scenes::Spawn("DailyRewardManager").Add<DailyRewardManager>();
+    Scenes::Spawn("IAPManager").Add<IAPManager>();
     Scenes::Spawn("GhostManager").Add<GhostManager>().ghosts = GhostTemplates();
     AdService(Scenes::Spawn("AdManager"));
     Scenes::Spawn("API").Add<API>(Settings::Current().server_url);

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/platform/notifications.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/storage/prefs.h"
@@ -36,6 +37,7 @@ Engine::~Engine() {
 void Engine::Frame(float real_seconds, const std::function<void()>& draw) {
     Time::BeginFrame(real_seconds);
     ApplyFocus();
+    if (!has_focus_) Notifications::Serve();
     Input::BeginFrame();
     Canvas::FitAll();
     Pointers::Dispatch();

@@ -6,6 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
+#include "meta/home/home_manager.h"
 #include "pilot/pilot.h"
 
 namespace zentrail {
@@ -37,6 +38,8 @@ void GoHome(Pilot& pilot) {
     pilot.WaitUntil([] { return Scenes::ActiveName() == scene_names::kHome; }, "the home scene");
     // Long enough for the server's clock to have answered.
     pilot.Wait(1.5);
+    // Every launch but the first opens the store, unless the daily reward is ready.
+    if (HomeManager::Instance->IAPPanel->IsActive()) HomeManager::Instance->OpenMapPanel();
 }
 
 }  // namespace zentrail

@@ -49,6 +49,8 @@ kit::Widget<> Tab(kit::Parent bar, const std::string& caption, std::string_view 
 
 }  // namespace
 
+tab_manager& HomeFrame::tabs() const { return *Ref<tab_manager>(manager.object().FindInChildren<tab_manager>()); }
+
 void TopBar(const HomeFrame& home) {
     auto bar = kit::Block(home.manager, theme::kNight).Named("TopBar").AlongTop(HomeFrame::kTopBarHeight);
     kit::Block(bar, Color::Black().WithAlpha(0.35f)).AlongBottom(kEdge, -kEdge);

@@ -7,6 +7,7 @@ namespace zentrail {
 class HomeManager;
 class Object;
 class home_GUI;
+class tab_manager;
 
 /// The home screen as the builders of its panels find it.
 ///
@@ -25,6 +26,9 @@ struct HomeFrame {
 
     /// Covers the whole screen, bars included, for dialogs and hints.
     Object& overlay;
+
+    /// Once the tab bar is built.
+    tab_manager& tabs() const;
 };
 
 }  // namespace zentrail

@@ -6,6 +6,9 @@
 #include "content/home/home_frame.h"
 #include "content/kit/kit.h"
 #include "content/kit/sorting.h"
+#include "content/settings/settings_popups.h"
+#include "content/store/store_screen.h"
+#include "content/tutorial/tutorial_screens.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/shadow.h"
@@ -59,6 +62,8 @@ void HomeScene() {
     TabBar(home);
     TrackList(home);
     Garage(home);
+    Store(home);
+    MenuHints(home);
     Scenes::Spawn("UserManager").Add<UserManager>();
     RaceLoader(home);
 }
@@ -77,6 +82,10 @@ void RegisterHome() {
     Scenes::Register(3, scene_names::kHome, HomeScene);
     RegisterPrefab(prefabs::kLevel, LevelPopup);
     RegisterPrefab(prefabs::kHelp, HelpPopup);
+    RegisterPrefab(prefabs::kTutorial, ControlsTutorial);
+    RegisterPrefab(prefabs::kFirstBonus, GiftPopup);
+    RegisterPrefab(prefabs::kSettings, SettingsPopup);
+    RegisterPrefab(prefabs::kShare, SharePopup);
     RegisterPrefab(prefabs::kBadge, Badge);
     RegisterPrefab(prefabs::kDevText, DeveloperText);
 }

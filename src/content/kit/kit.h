@@ -120,4 +120,7 @@ struct DialogBody : Widget<Stack> {
 /// units and rises 52 above it, so a card can be up to 940 high.
 DialogBody Dialog(Parent root, std::string title, Vec2 size);
 
+/// A hidden dialog with an icon and a few words, which its buttons hide again.
+Widget<> Notice(Parent parent, std::string title, std::string_view icon, std::string text);
+
 }  // namespace zentrail::kit

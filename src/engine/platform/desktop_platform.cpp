@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/app_info.h"
+#include "engine/platform/desktop_notification.h"
 #include "engine/platform/device_id.h"
 
 namespace zentrail {
@@ -57,6 +58,16 @@ void DesktopPlatform::OpenUrl(const std::string& url) {
     const bool has_scheme = url.find("://") != url.npos && std::isalpha(static_cast<unsigned char>(url.front())) != 0;
     if (!has_scheme) return Log::Warning("cannot open {}: it is not an address", url);
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open {}: {}", url, SDL_GetError());
+}
+
+std::unique_ptr<ShownNotification> DesktopPlatform::ShowNotification(const Notification& notification,
+                                                                     const NotificationChannel& channel) {
+    try {
+        return std::make_unique<DesktopNotification>(notification, channel.importance);
+    } catch (const std::exception& failure) {
+        Log::Info("cannot show a notification: {}", failure.what());
+        return nullptr;
+    }
 }
 
 }  // namespace zentrail

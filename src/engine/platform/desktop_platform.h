@@ -18,6 +18,8 @@ public:
     /// Some network interface other than the loopback is connected.
     bool IsOnline() const override;
     void OpenUrl(const std::string& url) override;
+    std::unique_ptr<ShownNotification> ShowNotification(const Notification& notification,
+                                                        const NotificationChannel& channel) override;
 
 private:
     std::uint64_t seed_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stop_token>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace zentrail {
 
 struct HttpRequest;
 struct HttpResponse;
+struct Notification;
+struct NotificationChannel;
+class ShownNotification;
 
 /// What the game can know about the machine and the build that it runs on.
 struct DeviceFacts {
@@ -42,6 +46,10 @@ public:
 
     /// Hands an address to the user's browser.
     virtual void OpenUrl(const std::string& url) = 0;
+
+    /// Null where notifications cannot be shown.
+    virtual std::unique_ptr<ShownNotification> ShowNotification(const Notification& notification,
+                                                                const NotificationChannel& channel) = 0;
 
 private:
     friend class Engine;

@@ -7,6 +7,7 @@
 
 #include "engine/net/http.h"
 #include "engine/net/url.h"
+#include "engine/platform/notifications.h"
 #include "engine/platform/platform.h"
 
 namespace zentrail {
@@ -19,6 +20,10 @@ public:
     bool online = true;
     std::vector<std::string> opened_urls;
 
+    /// The texts of the notifications shown so far, and whether the make-believe player clicks those on the screen.
+    std::vector<std::string> notifications;
+    bool clicks_notifications = false;
+
     /// If set, answers every request in place of the network, on the worker threads.
     std::function<HttpResponse(const HttpRequest&)> fake_network;
 
@@ -30,6 +35,12 @@ public:
     bool IsOnline() const override { return online; }
     void OpenUrl(const std::string& url) override { opened_urls.push_back(url); }
 
+    std::unique_ptr<ShownNotification> ShowNotification(const Notification& notification,
+                                                        const NotificationChannel& /*channel*/) override {
+        notifications.push_back(notification.text);
+        return std::make_unique<Shown>(*this);
+    }
+
     HttpResponse Fetch(const HttpRequest& request, std::stop_token stop) override {
         if (fake_network) return fake_network(request);
         if (!online && !IsLoopbackUrl(request.url)) return {.error = "The device is offline"};
@@ -37,6 +48,12 @@ public:
     }
 
 private:
+    struct Shown : ShownNotification {
+        explicit Shown(const SimulatedPlatform& owner) : platform(owner) {}
+        bool WasClicked() override { return platform.clicks_notifications; }
+        const SimulatedPlatform& platform;
+    };
+
     std::atomic<std::int64_t> utc_ticks_ = DateTime::From({.year = 2026, .month = 6, .day = 1, .hour = 12}).ticks;
 };
 

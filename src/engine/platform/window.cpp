@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/graphics/sprite.h"
+#include "engine/platform/notifications.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/input_field.h"
 
@@ -50,6 +51,7 @@ Window::Window(const Display::Options& options, const Sprite& icon) : display_(o
 }
 
 void Window::Run(Engine& engine) {
+    Notifications::on_click->Add([this] { SDL_RaiseWindow(display_.Handle()); });
     Clock::time_point last_start = Clock::now();
     Clock::time_point due = last_start;
     while (HandleEvents(engine)) {

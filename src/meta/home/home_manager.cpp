@@ -9,7 +9,11 @@
 #include "meta/home/home_gui.h"
 #include "meta/home/level_gui.h"
 #include "meta/home/tab_manager.h"
+#include "meta/rewards/first_bonus_gui.h"
+#include "meta/settings/settings_gui.h"
+#include "meta/store/store_menu.h"
 #include "meta/tracks/map_data.h"
+#include "meta/tutorial/tutorial_gui.h"
 #include "meta/wallet/money_handler.h"
 #include "meta/widgets/badge_sign.h"
 #include "online/account/user_name.h"
@@ -39,7 +43,7 @@ void LogFirstLevels() {
 void StartTutorialRace() {
     GameManager::SetSelectedLevel(kTutorialLevel);
     HomeManager::Instance->vehiclePanel->Get<vehicle_selector>().SelectVehicle(0);
-    Prefs::SetInt(keys::kTutorialShown, 1);
+    tutorial_GUI::set_hasShown(true);
     GameManager::StartGame();
 }
 
@@ -61,7 +65,11 @@ void HomeManager::OnCreate() {
 void HomeManager::OnStart() {
     SoundManager::Instance->LoadMusicAndSound();
     SoundManager::Instance->stop_level_music();
-    if (Prefs::GetInt(keys::kTutorialShown) != 1) StartTutorialRace();
+    if (!tutorial_GUI::hasShown()) {
+        StartTutorialRace();
+    } else if (!first_bonus_GUI::hasRewardedFirstBonus()) {
+        first_bonus_GUI::load();
+    }
 }
 
 void HomeManager::OnFrame() {
@@ -146,11 +154,18 @@ void HomeManager::OpenIAP(std::string_view analytics_refer, PLACE place_refer, b
     analytics_v3::log("shop", analytics_refer, "");
 }
 
-void HomeManager::OpenStoreAt([[maybe_unused]] int section, std::string_view analytics_refer, PLACE place_refer) {
+void HomeManager::OpenStoreAt(int section, std::string_view analytics_refer, PLACE place_refer) {
+    // A store that is open already would forget the request as it closes.
+    CloseIAP();
+    StoreMenu::AutoScrollWait = true;
+    StoreMenu::AutoScrollTarget = section;
     OpenIAP(analytics_refer, place_refer);
 }
 
-void HomeManager::SettingPanel() { OfferInterstitial(); }
+void HomeManager::SettingPanel() {
+    settings_GUI::load();
+    OfferInterstitial();
+}
 
 void HomeManager::ChangeCoin(int value) { MoneyHandler::AddCoins(-value); }
 void HomeManager::AddCoin(int value) { MoneyHandler::AddCoins(value); }

@@ -11,7 +11,8 @@ namespace zentrail {
 /// The hub of the home screen: every change of panel goes through it, and it does the screen's start-up duties.
 class HomeManager : public Component {
 public:
-    /// The store's sections that a player is sent to who is short of money.
+    /// The store's sections: that of the daily reward, and the two that a player is sent to who is short of money.
+    static constexpr int kDailySection = 1;
     static constexpr int kOffersSection = 2;
     static constexpr int kCoinPacksSection = 3;
 

@@ -11,6 +11,7 @@
 #include "foundation/wallet/effect_earning.h"
 #include "foundation/wallet/shop_gui.h"
 #include "meta/home/home_manager.h"
+#include "meta/rewards/first_bonus_gui.h"
 #include "meta/wallet/money_handler.h"
 #include "race/game_manager.h"
 #include "race/screens/progress_bar.h"
@@ -101,7 +102,7 @@ Sequence level_GUI::ShowProgress(LevelProgress shown, LevelProgress target) {
 }
 
 void level_GUI::GiveWayToGifts() {
-    if (receive_GUI_popup::IsActive()) {
+    if (first_bonus_GUI::IsActive() || receive_GUI_popup::IsActive()) {
         Hide();
     } else {
         Show();

@@ -6,13 +6,14 @@
 #include "foundation/wallet/shop_gui.h"
 #include "meta/cheats/cheat_controller.h"
 #include "meta/home/home_manager.h"
+#include "meta/settings/social_share_gui.h"
 #include "meta/tracks/level_unlock_panel.h"
 #include "meta/wallet/money_handler.h"
 #include "meta/widgets/badge_sign.h"
 #include "race/game_manager.h"
 #include "race/modes/adventure_manager.h"
-#include "services/analytics/analytics.h"
 #include "race/modes/scene_utils.h"
+#include "services/analytics/analytics.h"
 
 namespace zentrail {
 
@@ -114,6 +115,7 @@ void map_data::unlock_map_success(int index) {
     GameManager::SetSelectedLevel(index);
     LoadItemInfor();
     HomeManager::Instance->OpenVehiclePanel();
+    social_share_GUI::load(true, true);
 }
 
 void map_data::UnlockAllMaps() {

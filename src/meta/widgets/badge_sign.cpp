@@ -8,9 +8,11 @@
 #include "foundation/popups/share_gui.h"
 #include "foundation/prefab_paths.h"
 #include "meta/garage/upgrade_car.h"
-#include "meta/home/tab_manager.h"
-#include "meta/tracks/map_data.h"
 #include "meta/garage/vehicle_selector.h"
+#include "meta/home/tab_manager.h"
+#include "meta/settings/settings_gui.h"
+#include "meta/tracks/map_data.h"
+#include "race/game_manager.h"
 
 namespace zentrail {
 
@@ -26,6 +28,9 @@ bool badge_sign::is_show() const {
         case TYPE::ALL:
         case TYPE::VIDEO:
             return true;
+        case TYPE::SETTINGS:
+        case TYPE::RATE:
+            return !settings_GUI::rate_sm.is_reward() && GameManager::count_play_finish() > 4;
         case TYPE::MAP:
             return HasRaced() && map_data::is_available_for_unlock() && !tab_manager::is_map_active();
         case TYPE::MAP_ITEM:

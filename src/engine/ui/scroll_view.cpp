@@ -37,9 +37,15 @@ void ScrollView::SetNormalizedPosition(float position) {
     SetOffset(Lerp(limits.max, limits.min, position));
 }
 
+void ScrollView::GlideTo(float offset) {
+    velocity = {};
+    wanted_position_.reset();
+    glide_distance_ = Limits().Clamp(offset) - Offset();
+}
+
 void ScrollView::StopMovement() {
     velocity = {};
-    wheel_distance_ = 0;
+    glide_distance_ = 0;
 }
 
 bool ScrollView::Takes(Gesture gesture) const {
@@ -80,8 +86,7 @@ void ScrollView::OnDragMove(const PointerEvent& event) {
 
 void ScrollView::OnWheel(const PointerEvent& event) {
     const float notches = is_vertical ? -event.delta.y : event.delta.y - event.delta.x;
-    velocity = {};
-    wheel_distance_ = Limits().Clamp(Offset() + wheel_distance_ + notches * wheel_step) - Offset();
+    GlideTo(GlideTarget() + notches * wheel_step);
 }
 
 void ScrollView::SetOffset(float offset) {
@@ -103,9 +108,9 @@ ScrollView::Range ScrollView::Limits() const {
 }
 
 void ScrollView::Coast(float seconds) {
-    const float glide = std::abs(wheel_distance_) < 0.5f ? 1 : 1 - Decayed(kSpring, seconds);
-    const float offset = Offset() + Along(velocity) * seconds + wheel_distance_ * glide;
-    wheel_distance_ *= 1 - glide;
+    const float glide = std::abs(glide_distance_) < 0.5f ? 1 : 1 - Decayed(kSpring, seconds);
+    const float offset = Offset() + Along(velocity) * seconds + glide_distance_ * glide;
+    glide_distance_ *= 1 - glide;
 
     const float within = is_bounded ? Limits().Clamp(offset) : offset;
     const float overshoot = (offset - within) * Decayed(kSpring, seconds);

@@ -39,6 +39,11 @@ public:
     /// Sets the position along the axis that scrolls. It still holds if the content grows later in the same frame.
     void SetNormalizedPosition(float position);
 
+    /// Moves the content smoothly, as the wheel does, to that offset along the axis that scrolls.
+    void GlideTo(float offset);
+    float GlideTarget() const { return Offset() + glide_distance_; }
+    bool IsGliding() const { return glide_distance_ != 0; }
+
     void StopMovement();
     bool IsDragging() const { return is_dragging_; }
 
@@ -74,7 +79,7 @@ private:
 
     /// Where the pointer would have put the content if its ends did not resist.
     float drag_offset_ = 0;
-    float wheel_distance_ = 0;
+    float glide_distance_ = 0;
     std::optional<float> last_offset_;
     std::optional<float> wanted_position_;
 };

@@ -117,6 +117,7 @@ Pedal Driver::DecideOnGround(const CarController& car) const {
         if (nose_up > kDangerousWheelie) return Pedal::Brake;
         if (nose_up > kWheelie) return Pedal::None;
     }
+    if (speed_limit && car.body->Velocity().x > speed_limit(car.Position().x, car.RecordingTime())) return Pedal::None;
     const bool is_too_fast = skill_ < 1 && car.body->Velocity().x > car.maxSpeed * Lerp(kTimidPace, 1.1f, skill_);
     return is_too_fast ? Pedal::None : Pedal::Gas;
 }

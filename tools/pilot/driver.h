@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace zentrail {
@@ -21,6 +22,9 @@ enum class Pedal { None, Gas, Brake };
 /// Works the pedals with the arrow keys as a player would, by what can be seen, deciding five times a second.
 class Driver {
 public:
+    /// If set, the speed in metres a second above which a careful driver lifts, at an x and a time of the race.
+    std::function<float(float x, float seconds)> speed_limit;
+
     /// `skill` runs from 0 to 1; a careful driver with less of it dares only a part of the car's top speed.
     explicit Driver(DriveStyle style = DriveStyle::Careful, float skill = 1) : style_(style), skill_(skill) {}
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/error.h"
 #include "pilot/bench.h"
+#include "pilot/career_survey.h"
+#include "pilot/house_field.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
 #include "pilot/profiles.h"
@@ -29,9 +31,7 @@ CLI::App& AddMode(CLI::App& app, const char* name, const char* purpose, std::fun
     mode.callback([options, run = std::move(run)] {
         Pilot pilot(*options);
         run(pilot);
-        pilot.Quit();
-        const std::vector<std::string> errors = pilot.log.UnexpectedErrors();
-        if (!errors.empty()) throw Error("the game logged {} error(s), first: {}", errors.size(), errors.front());
+        pilot.Finish();
     });
     return mode;
 }
@@ -85,6 +85,22 @@ void AddBenchMode(CLI::App& app) {
     }).add_option("--track", track, "The track to race on (default: the heaviest to draw)");
 }
 
+void AddHouseRunsMode(CLI::App& app) {
+    static std::filesystem::path file;
+    app.add_subcommand("house-runs", "Drive the opponents that a new server starts with")
+        ->callback([] { MakeHouseRuns(file); })
+        ->add_option("FILE", file, "Where to write them")
+        ->required();
+}
+
+void AddCareerMode(CLI::App& app) {
+    static int tries = 5;
+    app.add_subcommand("career", "Play every career card and print the stars that three kinds of player earn")
+        ->callback([] { SurveyCareer(tries); })
+        ->add_option("--tries", tries, "Races of each player on each card")
+        ->check(CLI::Range(1, 20));
+}
+
 }  // namespace
 }  // namespace zentrail
 
@@ -95,6 +111,8 @@ int main(int argc, char** argv) try {
     zentrail::AddDriveMode(app);
     zentrail::AddMonkeyMode(app);
     zentrail::AddBenchMode(app);
+    zentrail::AddHouseRunsMode(app);
+    zentrail::AddCareerMode(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

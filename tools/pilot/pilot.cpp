@@ -33,6 +33,12 @@ void Pilot::Restart() {
 
 void Pilot::WaitForRequests() { Workers::WaitUntilIdle(kRequestPatience); }
 
+void Pilot::Finish() {
+    Quit();
+    const std::vector<std::string> errors = log.UnexpectedErrors();
+    if (!errors.empty()) throw Error("the game logged {} error(s), first: {}", errors.size(), errors.front());
+}
+
 void Pilot::Frame(const std::function<void()>& draw) {
     WaitForRequests();
     ++frames_run_;

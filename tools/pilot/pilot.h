@@ -67,6 +67,9 @@ public:
 
     void Quit() { game_.reset(); }
 
+    /// Quits, and throws if the game has logged an error that was not expected.
+    void Finish();
+
     /// Quits if need be and launches again on the same data folder, again without running a frame.
     void Restart();
 

@@ -44,7 +44,7 @@ void SelectRace(const RaceSetup& setup) {
     GameManager::SetLevelStars(setup.track, setup.stars);
     vehicle_selector::SelectedCarIngame = setup.car;
     Customization::SelectedCar = setup.car;
-    Customization::SelectedPaint = 0;
+    Customization::SelectedPaint = setup.paint;
     Customization::SelectedWheel = Cars()[setup.car].default_wheel;
     for (const auto key : {keys::EngineLevel, keys::SuspensionLevel, keys::WheelLevel, keys::ControlLevel}) {
         Prefs::SetInt(key(setup.car), setup.level);

@@ -18,6 +18,7 @@ struct RaceSetup {
 
     /// The Adventure stars that the track already has; with two or three the race runs to its end.
     int stars = 2;
+    int paint = 0;
 };
 
 /// How a race went, up to the moment that it ended.

@@ -1,6 +1,6 @@
 #include "content/garage/garage_screen.h"
+#include "content/data/upgrade_prices.h"
 #include "content/kit/kit.h"
-#include "engine/storage/json.h"
 #include "foundation/utilities/rotation.h"
 #include "meta/garage/upgrade_car.h"
 
@@ -10,12 +10,6 @@ namespace {
 constexpr Vec2 kCardSize{288, 272};
 constexpr Vec2 kPriceSize{264, 88};
 constexpr float kCardGap = 14;
-
-std::vector<int> ReadPrices() {
-    const Json prices = Json::LoadAsset("upgrades.json")["prices"];
-    if (std::ssize(prices.Items()) <= UpgradeCar::kMaxLevel) prices.Reject("must have a price for each of the 20 levels");
-    return prices.Map([](const Json& price) { return price.Count(); });
-}
 
 UpgradeCar::UpgradeItem Gauge(kit::Parent card, UpgradeCar::Category category, const std::string& title,
                               std::string_view icon) {
@@ -52,7 +46,7 @@ void Card(kit::Parent row, UpgradeCar& upgrades, UpgradeCar::Category category, 
 
 void UpgradePanel(Object& panel, const std::vector<Ref<Customizer>>& cars) {
     auto& upgrades = panel.Add<UpgradeCar>();
-    upgrades.upgradePrices = ReadPrices();
+    upgrades.upgradePrices = UpgradePrices();
     upgrades.cars = cars;
 
     auto band = ControlBand(panel);

@@ -1,5 +1,6 @@
 #include "content/home/home_scene.h"
 
+#include "content/championship/hub.h"
 #include "content/championship/race_loader.h"
 #include "content/content.h"
 #include "content/garage/garage_screen.h"
@@ -65,6 +66,7 @@ void HomeScene() {
     Store(home);
     MenuHints(home);
     Scenes::Spawn("UserManager").Add<UserManager>();
+    ChampionshipHub(home);
     RaceLoader(home);
 }
 

@@ -5,6 +5,12 @@
 
 namespace zentrail {
 
+/// A rounded panel with a shadow, which gives a little when it is pressed.
+kit::Widget<Button> PressableCard(kit::Parent parent, Vec2 size);
+
+/// Looks like a play button, on a card that is pressed as a whole.
+kit::Widget<> PlaySign(kit::Parent parent, Vec2 size, const theme::Tone& tone = theme::kGo);
+
 /// A track's card: its picture under its number and name, over a footer.
 struct TrackCard {
     static constexpr Vec2 kSize{584, 408};

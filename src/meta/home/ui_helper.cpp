@@ -8,6 +8,7 @@
 #include "foundation/game_controller.h"
 #include "foundation/sound/sound_manager.h"
 #include "meta/home/home_manager.h"
+#include "online/screens/championship_screen.h"
 #include "services/analytics/analytics.h"
 
 namespace zentrail {
@@ -22,7 +23,11 @@ const char* NameOf(PLACE place) {
 }
 
 /// From one of the championship's lists that is its hub, and from anywhere else the map.
-void GoUpOneLevel() { HomeManager::Instance->OpenMapPanel(); }
+void GoUpOneLevel() {
+    const Ref<ChampionshipScreen>& hub = ChampionshipScreen::Instance;
+    if (hub && hub->object().IsActive() && !hub->IsMainPanelActive()) return hub->Back();
+    HomeManager::Instance->OpenMapPanel();
+}
 
 void GoBackTo(PLACE place) {
     HomeManager& home = *HomeManager::Instance;

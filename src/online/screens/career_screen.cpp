@@ -9,9 +9,9 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "foundation/keys.h"
-#include "meta/home/home_manager.h"
-#include "online/modes/online_modes.h"
+#include "online/modes/online_managers.h"
 #include "online/modes/record_file.h"
+#include "online/screens/track_choice_screen.h"
 #include "race/game_manager.h"
 
 namespace zentrail {
@@ -73,10 +73,7 @@ void CareerScreen::SelectLevel(int careerIndex, int level, int section, bool unl
         lockedMessageText->text = "Get at least 2 stars on the previous level to unlock!";
         return lockedMessageObject->SetActive(true);
     }
-    GameManager::SetSelectedLevel(level);
-    HomeManager::Instance->OpenVehiclePanel();
-    ui_helper::Instance->show_back_btn(ui_helper::PLACE::CHAMPIONSHIP);
-
+    TakeToGarage(level);
     CreateManager(mode, section);
     GameModeManager::CareerIndex = careerIndex;
     GameManager::IsCareer = true;
@@ -98,7 +95,8 @@ void CareerScreen::Step(int cards) const {
 void CareerScreen::OnScrollPositionChange(Vec2 position) { Prefs::SetFloat(keys::kCareerScroll, position.x); }
 
 void CareerScreen::OnFrame() {
-    if (Input::AnyHeld() || scroll->IsGliding() || std::abs(scroll->velocity.x) > inertiaThreshold) return;
+    const bool has_glided = std::exchange(is_gliding_, scroll->IsGliding());
+    if (Input::AnyHeld() || is_gliding_ || std::abs(scroll->velocity.x) > inertiaThreshold) return;
 
     const float x = scrollContent->LocalPosition().x;
     const float within = std::clamp(x, -(itemCount - 1) * itemDistance, 0.0f);
@@ -108,6 +106,9 @@ void CareerScreen::OnFrame() {
     if (std::abs(nearest - x) < reach) {
         scroll->StopMovement();
         scrollContent->SetLocalPosition(Vec2{nearest, 0});
+    } else if (has_glided) {
+        // A touchpad scrolls by parts of a notch.
+        scroll->GlideTo(nearest);
     } else if (x == within) {
         scroll->velocity.x = scroll->velocity.x < 0 ? -inertiaThreshold : inertiaThreshold;
     }

@@ -107,6 +107,8 @@ private:
     void OnFrame() override;
 
     void CreateManager(GameMode mode, int section);
+
+    bool is_gliding_ = false;
 };
 
 }  // namespace zentrail

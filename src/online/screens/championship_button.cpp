@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "online/screens/career_screen.h"
 #include "online/screens/championship_screen.h"
-#include "race/modes/game_mode_manager.h"
+#include "online/screens/result_display.h"
 
 namespace zentrail {
 namespace {
@@ -47,12 +47,9 @@ void ChampionshipButton::OnStart() {
 
 void ChampionshipButton::ShowResult() const {
     const CareerScreen::CareerLevel best = CareerScreen::ResultOf(careerIndex);
-    timeText->text = best.finished ? GameModeManager::FormatTime(best.time) : "DNF";
+    timeText->text = TimeOrDnf(best.time, best.finished);
     gameModeText->text = TitleOf(gameMode);
-    for (int star = 0; star < std::ssize(activeStars); ++star) {
-        activeStars[star]->SetActive(star < best.stars);
-        inactiveStars.at(star)->SetActive(star >= best.stars);
-    }
+    ShowStars(best.stars, activeStars, inactiveStars);
 }
 
 void ChampionshipButton::OnFrame() {

@@ -11,6 +11,7 @@
 #include "meta/tracks/level.h"
 #include "meta/wallet/money_handler.h"
 #include "online/modes/online_mode_manager.h"
+#include "online/screens/career_screen.h"
 #include "online/screens/result_display.h"
 #include "race/car/car_controller.h"
 #include "race/game_manager.h"
@@ -32,6 +33,11 @@ void ResultBoard::OnEnable() {
     ShowStars(stars, starImages, goldStar, silverStar);
     celebration->SetActive(stars == OnlineModeManager::kMostStars);
     Pay(Fill(mode));
+    if (!GameManager::IsCareer) return;
+    CareerScreen::OnCareerLevelFinished(GameModeManager::CareerIndex, stars,
+                                        CarController::Instance->ReachedFinishLine(), mode.RecordingTime(),
+                                        Customization::SelectedCar, Customization::SelectedPaint,
+                                        Customization::SelectedWheel);
 }
 
 void ResultBoard::ShowTrack() const {

@@ -91,6 +91,12 @@ APIRecords::RunObject HouseRuns::Run(int id) {
     return object;
 }
 
+std::vector<HouseRun> HouseRuns::ReadAll() {
+    std::vector<HouseRun> runs;
+    for (const auto& [run, offset, size] : entries_) runs.emplace_back(run).ghost = Read(offset, size);
+    return runs;
+}
+
 std::string HouseRuns::Read(std::size_t offset, std::size_t size) {
     if (offset + size > file_size_) throw Error("the file of house runs ends too early");
     std::string bytes(size, '\0');

@@ -42,6 +42,7 @@ public:
 
     std::vector<RunSummary> Field(std::string_view level, int version) const;
     APIRecords::RunObject Run(int id);
+    std::vector<HouseRun> ReadAll();
 
 private:
     struct Entry {

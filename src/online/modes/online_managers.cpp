@@ -1,4 +1,4 @@
-#include "online/modes/online_modes.h"
+#include "online/modes/online_managers.h"
 
 #include "online/modes/deferred_race_manager.h"
 #include "online/modes/last_man_standing_manager.h"

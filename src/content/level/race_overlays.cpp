@@ -1,6 +1,7 @@
 #include "content/level/race_overlays.h"
 
 #include "content/level/race_order.h"
+#include "content/race_screens/flourishes.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_renderer.h"
 #include "engine/ui/canvas.h"
@@ -49,6 +50,7 @@ void AddCaption(Object& hint, std::string text, Vec2 position, float size, Color
 
 void NameTagLayer(Object& root) {
     root.Add<Canvas>();
+    root.Add<GiveWayToResult>();
 
     // A tag at the edge of this area is still whole, and clear of the counters above and the pedals below.
     Object& area = root.AddChild("Area");

@@ -68,6 +68,11 @@ void DataFolder::Write(const fs::path& file, std::string bytes) {
     Write(file, [bytes = std::move(bytes)] { return bytes; });
 }
 
+void DataFolder::Write(const fs::path& file, std::string bytes, std::string complaint) {
+    const auto content = [bytes = std::move(bytes)] { return bytes; };
+    Current().writer.Write(Path() / file, content, std::move(complaint));
+}
+
 void DataFolder::Write(const fs::path& file, std::function<std::string()> make_bytes) {
     Current().writer.Write(Path() / file, std::move(make_bytes));
 }

@@ -28,6 +28,8 @@ public:
 
     /// Returns at once; the writer thread replaces the file atomically and logs a failure.
     static void Write(const std::filesystem::path& file, std::string bytes);
+    /// The same, but the line about a failure opens with `complaint`.
+    static void Write(const std::filesystem::path& file, std::string bytes, std::string complaint);
     /// The same, but the bytes too are made on the writer thread.
     static void Write(const std::filesystem::path& file, std::function<std::string()> make_bytes);
 

@@ -6,26 +6,26 @@
 namespace zentrail {
 namespace {
 
-void WriteOrLog(const std::filesystem::path& file, const FileWriter::Content& content) {
+void WriteOrLog(const std::filesystem::path& file, const FileWriter::Content& content, std::string_view complaint) {
     try {
         ReplaceFile(file, content());
     } catch (const std::exception& error) {
-        Log::Error("Saving failed: {}", error.what());
+        Log::Error("{} {}", complaint, error.what());
     }
 }
 
 }  // namespace
 
-void FileWriter::Write(const std::filesystem::path& file, Content content) {
+void FileWriter::Write(const std::filesystem::path& file, Content content, std::string complaint) {
     const std::lock_guard lock(mutex_);
-    pending_[file] = std::make_shared<const Content>(std::move(content));
+    pending_[file] = {std::make_shared<const Content>(std::move(content)), std::move(complaint)};
     changed_.notify_all();
 }
 
 std::shared_ptr<const FileWriter::Content> FileWriter::Pending(const std::filesystem::path& file) {
     const std::lock_guard lock(mutex_);
     const auto found = pending_.find(file);
-    return found != pending_.end() ? found->second : nullptr;
+    return found != pending_.end() ? found->second.content : nullptr;
 }
 
 void FileWriter::Flush() {
@@ -39,10 +39,10 @@ void FileWriter::Run(std::stop_token stop) {
     while (changed_.wait(lock, stop, [this] { return !pending_.empty(); })) {
         const auto round = pending_;
         lock.unlock();
-        for (const auto& [file, content] : round) WriteOrLog(file, *content);
+        for (const auto& [file, job] : round) WriteOrLog(file, *job.content, job.complaint);
         lock.lock();
-        for (const auto& [file, content] : round) {
-            if (pending_[file] == content) pending_.erase(file);
+        for (const auto& [file, job] : round) {
+            if (pending_[file].content == job.content) pending_.erase(file);
         }
         changed_.notify_all();
     }

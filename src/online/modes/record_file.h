@@ -26,11 +26,7 @@ struct RecordFile {
     }
 
     void Save(const Data& data) const {
-        try {
-            BinarySerializer::Serialize(data, name);
-        } catch (const Error& error) {
-            Log::Error("{} can not be saved! {}", title, error.what());
-        }
+        DataFolder::Write(name, nrbf::Write(data), fmt::format("{} can not be saved!", title));
     }
 };
 

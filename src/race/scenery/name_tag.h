@@ -28,6 +28,9 @@ public:
     /// From the car's place on the screen, in reference units.
     Vec2 Offset{10, 100};
 
+    /// The room that a tag keeps for itself among the others, in reference units.
+    Vec2 room{240, 62};
+
     void ChangeName(const std::string& name);
     void ChangeTarget(Object& car) { target = car; }
     void ChangeColor(Color color);
@@ -36,8 +39,15 @@ public:
 private:
     void OnLateFrame() override;
 
+    /// How far up or down from `place` the next spot lies that no older tag has taken, in screen pixels.
+    float WayAround(Vec2 place) const;
+
     Ref<Object> target;
     bool fade = false;
+
+    /// The spot that the tag has taken, and how far it has moved aside towards it so far.
+    Vec2 spot_;
+    float aside_ = 0;
 };
 
 /// Makes the name tags of a race and keeps them within its object's rectangle.

@@ -1,6 +1,7 @@
 #include "online/modes/championship_loader.h"
 #include "online/modes/last_man_standing_manager.h"
 #include "online/screens/last_man_standing_game_over.h"
+#include "race/scenery/name_tag.h"
 #include "race/screens/play_gui.h"
 #include "race/screens/racing_controller.h"
 #include "support/online_race_test.h"
@@ -46,6 +47,17 @@ TEST_F(LastManStandingTest, ADrivenRunAgainstFiveIsPlacedPaidAndUploaded) {
     }
     Install<LastManStandingDescriptor>();
     StartRace();
+    pilot.Wait(2);
+    const auto tags = Scenes::FindAll<NameTag>();
+    ASSERT_EQ(tags.size(), 5u);
+    for (const NameTag* tag : tags) {
+        const auto is_in_the_way = [&](const NameTag* other) {
+            return other != tag &&
+                   Distance(other->object().LocalPosition().xy(), tag->object().LocalPosition().xy()) < 40;
+        };
+        EXPECT_TRUE(std::ranges::none_of(tags, is_in_the_way)) << tag->nameText->text;
+    }
+
     const RaceResult result = DriveRace(pilot, Driver());
     ASSERT_EQ(result.end, "finish");
     EXPECT_EQ(WaitForBoard(), (Prize{200, 20}));

@@ -105,5 +105,17 @@ TEST_F(TimeTrialTest, AnUnreadableRecordIsSetAside) {
     EXPECT_EQ(DataFolder::Read("TimeTrial.dat.bad"), "rubbish");
 }
 
+TEST_F(TimeTrialTest, StarsOutliveAWriteThatFails) {
+    Install<TimeTrialDescriptor>(0);
+    DataFolder::Flush();
+    std::filesystem::remove(DataFolder::Path("TimeTrial.dat"));
+    std::filesystem::create_directories(DataFolder::Path("TimeTrial.dat") / "in the way");
+    TimeTrialManager::SetLevelStars(kKey, 2);
+    TimeTrialManager::SaveTimeTrialData();
+    DataFolder::Flush();
+    EXPECT_EQ(pilot.log.TakeErrors("Time trial can not be saved! "), 1);
+    EXPECT_EQ(TimeTrialManager::GetLevelStars(kKey), 2);
+}
+
 }  // namespace
 }  // namespace zentrail

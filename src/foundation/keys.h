@@ -46,7 +46,8 @@ inline std::string ShownGratsLevel(int track) { return ShownGrats("Level" + std:
 
 // Cars, by in-game index
 inline constexpr auto kLastShownCar = "last_show_index_vehicle";
-inline std::string Car(int car) { return "Car" + std::to_string(car); }
+inline constexpr auto kCarPrefix = "Car";
+inline std::string Car(int car) { return kCarPrefix + std::to_string(car); }
 inline std::string EngineLevel(int car) { return "Engine" + std::to_string(car); }
 inline std::string WheelLevel(int car) { return "Wheel" + std::to_string(car); }
 inline std::string SuspensionLevel(int car) { return "Suspension" + std::to_string(car); }

@@ -8,9 +8,11 @@
 #include "engine/ui/pointer_events.h"
 #include "meta/garage/car_buy_confirm.h"
 #include "meta/garage/garage_car.h"
+#include "meta/garage/garage_video.h"
 #include "meta/garage/vehicle_selector.h"
 #include "meta/home/home_gui.h"
 #include "meta/home/home_manager.h"
+#include "meta/store/store_menu.h"
 #include "meta/widgets/badge_sign.h"
 
 namespace zentrail {
@@ -112,6 +114,16 @@ void NitroBox(kit::Parent band, home_GUI& gui) {
     gui.NO2_container = box;
 }
 
+void VideoButton(Object& garage, const HomeManager& home) {
+    auto& video = garage.Add<GarageVideo>();
+    video.referenceScreen = garage;
+    video.videoButton = kit::PushButton(garage, "FREE COINS", theme::kPlain, "video")
+                            .Size(360, 96)
+                            .At(kit::kTopRight, {-32, -20})
+                            .OnClick(home, [&home] { home.IAPPanel->Get<StoreMenu>().WatchVideo(); })
+                            .Hidden();
+}
+
 CarBuyConfirm& BuyQuestion(kit::Parent overlay) {
     auto& confirm = kit::Group(overlay, "CarBuyConfirm").Hidden().Add<CarBuyConfirm>();
     auto dialog = kit::Dialog(confirm, "NEW CAR", {960, 800});
@@ -151,6 +163,7 @@ void Garage(const HomeFrame& home) {
     workshop::Turntable(panel);
     const std::vector<Ref<Customizer>> cars = Strip(selector, list);
     CarName(panel).At(kit::kTopLeft, {40, -24});
+    VideoButton(panel, home.manager);
 
     auto band = ControlBand(panel);
     NitroBox(band, home.gui);

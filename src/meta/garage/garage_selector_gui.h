@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "foundation/keys.h"
 
 namespace zentrail {
 
@@ -32,6 +33,8 @@ public:
         bool is_available_for_unlock() const { return true; }
         void UpdatePriceTag() const;
     };
+
+    static constexpr auto prefix = keys::kCarPrefix;
 
     /// The names of the two pictures beside a lock mask, of which one is shown.
     static constexpr auto kOwnedLook = "car";

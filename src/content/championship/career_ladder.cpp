@@ -1,6 +1,5 @@
 #include "content/championship/career_ladder.h"
 
-#include "content/championship/notice.h"
 #include "content/data/career_catalog.h"
 #include "content/home/home_frame.h"
 #include "content/home/track_cards.h"
@@ -166,8 +165,8 @@ void CareerLadder(const HomeFrame& home, Object& panel) {
     Strip(career);
     Surroundings(career);
 
-    const Notice locked = AddNotice(home.overlay, "LOCKED", "lock");
-    career.lockedMessageObject = locked.dialog;
+    const auto locked = kit::Notice(home.overlay, "LOCKED", "lock");
+    career.lockedMessageObject = locked;
     career.lockedMessageText = locked.message;
 }
 

@@ -1,6 +1,5 @@
 #include "content/championship/mode_lists.h"
 
-#include "content/championship/notice.h"
 #include "content/data/track_catalog.h"
 #include "content/home/home_frame.h"
 #include "content/home/track_cards.h"
@@ -29,8 +28,8 @@ void Bind(TrackChoiceScreen& screen, const HomeFrame& home, kit::Widget<ScrollVi
     list->on_change.Add([&screen](Vec2 position) { screen.OnScrollPositionChange(position); });
     screen.mapData = home.manager.mapPanel->Get<map_data>();
 
-    const Notice locked = AddNotice(home.overlay, "LOCKED", "lock");
-    screen.lockedMessageObject = locked.dialog;
+    const auto locked = kit::Notice(home.overlay, "LOCKED", "lock");
+    screen.lockedMessageObject = locked;
     screen.lockedMessageText = locked.message;
 }
 

@@ -1,7 +1,7 @@
 #include "content/championship/race_loader.h"
 
-#include "content/championship/notice.h"
 #include "content/home/home_frame.h"
+#include "content/kit/kit.h"
 #include "content/kit/sorting.h"
 #include "engine/ui/canvas.h"
 #include "meta/home/home_manager.h"
@@ -26,7 +26,7 @@ void RaceLoader(const HomeFrame& home) {
     auto& loader = home.manager.object().Add<ChampionshipLoader>();
     loader.loadingScreen = LoadingScreen(home.overlay);
     loader.failureMessage =
-        AddNotice(home.overlay, "NO RACE", "offline", "The race could not be started. Please try again later!").dialog;
+        kit::Notice(home.overlay, "NO RACE", "offline", "The race could not be started. Please try again later!");
 }
 
 }  // namespace zentrail

@@ -120,7 +120,10 @@ struct DialogBody : Widget<Stack> {
 /// units and rises 52 above it, so a card can be up to 940 high.
 DialogBody Dialog(Parent root, std::string title, Vec2 size);
 
-/// A hidden dialog with an icon and a few words, which its buttons hide again.
-Widget<> Notice(Parent parent, std::string title, std::string_view icon, std::string text);
+/// A hidden dialog with an icon and a few words, which its buttons hide again. The words may hold colour markup.
+struct NoticeBox : Widget<> {
+    Widget<Text> message;
+};
+NoticeBox Notice(Parent parent, std::string title, std::string_view icon, std::string text = "");
 
 }  // namespace zentrail::kit

@@ -76,18 +76,19 @@ DialogBody Dialog(Parent root, std::string title, Vec2 size) {
     return {body, card, ribbon.Caption(), outside};
 }
 
-Widget<> Notice(Parent parent, std::string title, std::string_view icon, std::string text) {
+NoticeBox Notice(Parent parent, std::string title, std::string_view icon, std::string text) {
     auto notice = Group(parent, "Notice").Hidden();
     auto dialog = Dialog(notice, std::move(title), {1080, 580});
     auto well = Well(dialog, {980, 284});
     Icon(well, "glow", 284).At(kLeft, {8, 0}).Tinted(theme::kGold.WithAlpha(0.35f));
     Icon(well, icon, 204).At(kLeft, {48, 0});
-    Paragraph(well, std::move(text), {}).Fill({300, 16, 32, 16}).Aligned(Align::Left);
+    auto message = Paragraph(well, std::move(text), {}).Fill({300, 16, 32, 16}).Aligned(Align::Left);
+    message->style.markup = true;
 
     const auto hide = [notice] { notice.Hidden(); };
     PushButton(dialog, "OK", theme::kGo).OnClick(hide).OnKey(Key::Enter);
     CloseButton(dialog.card).OnClick(hide);
-    return notice;
+    return {notice, message};
 }
 
 }  // namespace zentrail::kit

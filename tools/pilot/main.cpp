@@ -13,14 +13,13 @@
 #include "pilot/profiles.h"
 #include "pilot/race.h"
 #include "pilot/script.h"
+#include "pilot/tour.h"
 
 namespace zentrail {
 namespace {
 
-/// Adds a mode with the options that all share; `run` gets a pilot that was set up by them.
-CLI::App& AddMode(CLI::App& app, const char* name, const char* purpose, std::function<void(Pilot&)> run) {
+std::shared_ptr<PilotOptions> AddGameOptions(CLI::App& mode) {
     const auto options = std::make_shared<PilotOptions>(PilotOptions{.echo_log = true});
-    CLI::App& mode = *app.add_subcommand(name, purpose);
     mode.add_option("--data", options->data_folder, "Data folder (default: a fresh temporary one)");
     mode.add_option("--server", options->server_url, "Game server (default: one of its own)");
     mode.add_option("--seed", options->seed, "Seed of all random draws");
@@ -28,7 +27,13 @@ CLI::App& AddMode(CLI::App& app, const char* name, const char* purpose, std::fun
             "--size", [options](const auto& size) { std::tie(options->width, options->height) = size; },
             "Screen size, as in 1280x720")
         ->delimiter('x');
-    mode.callback([options, run = std::move(run)] {
+    return options;
+}
+
+/// Adds a mode with the options that all share; `run` gets a pilot that was set up by them.
+CLI::App& AddMode(CLI::App& app, const char* name, const char* purpose, std::function<void(Pilot&)> run) {
+    CLI::App& mode = *app.add_subcommand(name, purpose);
+    mode.callback([options = AddGameOptions(mode), run = std::move(run)] {
         Pilot pilot(*options);
         run(pilot);
         pilot.Finish();
@@ -62,6 +67,17 @@ void AddDriveMode(CLI::App& app) {
     mode.add_option("--level", setup.level, "Level of all four upgrades")->check(CLI::Range(0, 19));
     mode.add_option("--style", style, "gas or careful");
     mode.add_option("--skill", skill, "How much a careful driver dares")->check(CLI::Range(0.0, 1.0));
+}
+
+void AddTourMode(CLI::App& app) {
+    static TourOptions tour;
+    CLI::App& mode = *app.add_subcommand("tour", "Take a picture of every screen, popup, track and car");
+    mode.callback([game = AddGameOptions(mode)] { RunTour(*game, tour); });
+    mode.add_option("DIR", tour.folder, "Where to put the pictures")->required();
+    mode.add_option("--only", tour.chapters, "Just these chapters")
+        ->delimiter(',')
+        ->check(CLI::IsMember(TourChapters()));
+    mode.add_flag("--crowded", tour.is_crowded, "With the widest name and a seven-digit balance");
 }
 
 void AddMonkeyMode(CLI::App& app) {
@@ -109,6 +125,7 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1);
     zentrail::AddScriptMode(app);
     zentrail::AddDriveMode(app);
+    zentrail::AddTourMode(app);
     zentrail::AddMonkeyMode(app);
     zentrail::AddBenchMode(app);
     zentrail::AddHouseRunsMode(app);

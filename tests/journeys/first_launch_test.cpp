@@ -46,8 +46,9 @@ TEST_F(FirstLaunchTest, LeadsFromThePolicyToAnUpgradedCarAndKeepsEverything) {
     RaceAndComeHome();
     EXPECT_EQ(GameManager::SelectedLevel(), 1000);
 
+    TapThrough({"TAKE", "OK"});
     pilot.Expect("HOME");
-    TapThrough({"HOME", "Green Valley", "Green Valley", "Upgrade ENGINE", "PAINT"});
+    TapThrough({"HOME", "OK", "Green Valley", "Green Valley", "OK", "Upgrade ENGINE", "PAINT"});
     pilot.Wait(1);
     pilot.TapAt(Scenes::FindByName("Paint(Clone)")->Parent()->Child(kBlue).Position().xy());
     TapThrough({"1500", "BUY", "PLAY"});
@@ -58,6 +59,8 @@ TEST_F(FirstLaunchTest, LeadsFromThePolicyToAnUpgradedCarAndKeepsEverything) {
     const int best = Prefs::GetInt(keys::BestDistance(0));
     EXPECT_GT(best, 400);
     pilot.Restart();
+    pilot.Expect("DAILY REWARD");
+    TapThrough({"MAP"});
     pilot.Expect(fmt::format("Best: {}m", best));
     pilot.Expect(std::to_string(coins));
     EXPECT_EQ(*UserName::Name, "Robin");

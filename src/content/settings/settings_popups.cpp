@@ -90,11 +90,11 @@ void SettingsPopup(Object& root) {
 }
 
 void SharePopup(Object& root) {
-    constexpr Vec2 kStage{960, 520};
+    constexpr Vec2 kStage{960, 560};
     root.DestroyWithScene();
     auto& popup = root.Add<social_share_GUI>();
     popup.shareScreenShot = root.Add<ShareScreenshot>();
-    auto dialog = kit::Dialog(popup, "", {1060, 920});
+    auto dialog = kit::Dialog(popup, "", {1060, 960});
     popup.message_txt = kit::Label(dialog, "", 54).Size(880, 140).Tinted(theme::kGold);
 
     auto stage = kit::Well(dialog, kStage);
@@ -102,7 +102,7 @@ void SharePopup(Object& root) {
     kit::Rays(stage, kStage.y);
 
     // A track's picture fills this and is then shown at half its size.
-    popup.content_container = kit::Group(stage, "Content").At(kit::kCenter, {0, -24}).Size(1660, 930);
+    popup.content_container = kit::Group(stage, "Content").At(kit::kCenter).Size(1760, 1010);
     popup.share_btn = kit::PushButton(dialog, "SHARE", theme::kGo, "share");
     popup.close_btn = kit::CloseButton(dialog.card).OnClick(popup, &social_share_GUI::close);
 }

@@ -1,6 +1,7 @@
 #include "content/home/home_frame.h"
 #include "content/kit/kit.h"
 #include "content/store/store_screen.h"
+#include "engine/ui/shadow.h"
 #include "meta/home/home_manager.h"
 #include "meta/home/tab_manager.h"
 #include "meta/rewards/reward_screen.h"
@@ -9,6 +10,18 @@ namespace zentrail {
 namespace {
 
 constexpr float kTileHeight = 372;
+
+/// Puts a lock on the tile while it shows neither its collect button nor its countdown.
+class LaterDay : public Component {
+public:
+    Ref<Object> lock;
+
+private:
+    void OnLateFrame() override {
+        const auto& tile = object().Get<RewardScreenItem>();
+        lock->SetActive(!tile.openButton->IsActive() && !tile.timeText->object().IsActive());
+    }
+};
 
 void CollectedLook(RewardScreenItem& tile) {
     auto look = kit::Group(tile, "Collected");
@@ -28,6 +41,7 @@ void ComingLook(RewardScreenItem& tile, RewardScreen& strip) {
     constexpr Vec2 kGiftPlace{0, 22};
     auto look = kit::Group(tile, "Coming");
     tile.timeText = kit::Label(look, "", 56).At(kit::kBottom, {0, 30}).Tinted(theme::kGold);
+    tile.object().Add<LaterDay>().lock = kit::Icon(look, "lock", 68).At(kit::kBottom, {0, 34});
 
     auto ready = kit::Group(look, "Ready");
     kit::Icon(ready, "glow", 340).At(kit::kCenter, kGiftPlace).Tinted(theme::kGold.WithAlpha(0.55f));
@@ -67,6 +81,7 @@ void DailyStrip(kit::Parent list, const HomeFrame& home) {
 
     strip.rewardScreenButton = kit::PushButton(home.manager.mapPanel, "DAILY GIFT", theme::kGo, "gift")
                                    .Size(400, 116)
+                                   .With<Shadow>(Color::Black().WithAlpha(0.45f), Vec2{0, -12})
                                    .At(kit::kBottomRight, {-64, 24})
                                    .OnClick(strip, &RewardScreen::Open, true)
                                    .Hidden();

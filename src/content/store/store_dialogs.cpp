@@ -47,7 +47,7 @@ void StoreDialogs(StoreMenu& store, Object& overlay) {
 void GiftPopup(Object& root) {
     root.DestroyWithScene();
     auto& popup = root.Add<first_bonus_GUI>();
-    auto dialog = kit::Dialog(popup, "WELCOME!", {960, 820});
+    auto dialog = kit::Dialog(popup, "WELCOME!", {960, 790});
     kit::Icon(Showcase(dialog, {860, 410}), "gift", 280).With<kit::Throb>(0.96f, 1.04f, 1.2f);
     kit::Paragraph(dialog, "Here is a gift to get you rolling.", {860, 72}, 48);
     kit::PushButton(dialog, "TAKE", theme::kGo).OnClick(popup, &first_bonus_GUI::get_bonus).OnKey(Key::Enter);

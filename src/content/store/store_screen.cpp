@@ -3,6 +3,8 @@
 #include "content/garage/car_picture.h"
 #include "content/home/home_frame.h"
 #include "content/kit/kit.h"
+#include "content/kit/sorting.h"
+#include "engine/ui/canvas.h"
 #include "meta/home/home_manager.h"
 #include "meta/store/shop_side_button.h"
 #include "meta/store/store_menu.h"
@@ -105,9 +107,11 @@ Object& WaitNotice(kit::Parent area) {
     return notice;
 }
 
-Object& OfflineNotice(kit::Parent area) {
-    auto notice = kit::Pill(area, "offline", "No internet connection").Named("Offline").Width(560);
-    return notice.Tinted(theme::kDanger.lip).At(kit::kTop, {0, -12}).Hidden();
+/// In the top bar, in the place of the banner that the store has switched off.
+Object& OfflineNotice(kit::Parent panel) {
+    auto notice =
+        kit::Pill(panel, "offline", "No internet connection").Named("Offline").Width(HomeFrame::kBannerSize.x);
+    return notice.Tinted(theme::kDanger.lip).At(kit::kTop, {0, 90}).With<Canvas>(sorting::kOverScreen).Hidden();
 }
 
 }  // namespace
@@ -137,7 +141,7 @@ void Store(const HomeFrame& home) {
     CoinPacks(list->content, store);
 
     store.waitMessage = WaitNotice(area);
-    store.noInternetMessage = OfflineNotice(area);
+    store.noInternetMessage = OfflineNotice(store);
     StoreDialogs(store, home.overlay);
 }
 

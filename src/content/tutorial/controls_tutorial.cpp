@@ -82,9 +82,10 @@ void InTheAir(kit::Parent card, tutorial_GUI& popup) {
 
 kit::Widget<Image> Pedal(kit::Parent card, const std::string& caption, std::string_view art, Color color, float x) {
     const Sprite sprite = theme::Art(art);
-    auto pedal = kit::Icon(card, sprite, sprite.Size()).Named(caption).At(kit::kCenter, {x, sprite.Size().y / 2 - 70});
+    const Vec2 size = sprite.Size() * 0.88f;
+    auto pedal = kit::Icon(card, sprite, size).Named(caption).At(kit::kCenter, {x, size.y / 2 - 70});
     pedal->takes_pointer = true;
-    kit::Label(pedal, caption, 48).At(kit::kBottom, {0, 40}).Tinted(color);
+    kit::Label(pedal, caption, 44).At(kit::kBottom, {0, 32}).Tinted(color);
     return pedal;
 }
 

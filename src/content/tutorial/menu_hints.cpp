@@ -1,6 +1,8 @@
 #include "content/home/home_frame.h"
 #include "content/kit/kit.h"
+#include "content/kit/sorting.h"
 #include "content/tutorial/tutorial_screens.h"
+#include "engine/ui/canvas.h"
 #include "meta/garage/upgrade_car.h"
 #include "meta/home/home_manager.h"
 #include "meta/home/tab_manager.h"
@@ -9,10 +11,10 @@
 namespace zentrail {
 namespace {
 
-/// A hand that comes down on the top edge of its target.
-Object& Hand(kit::Parent target, std::string name, float x) {
-    auto hand = kit::Icon(target, "hand", 116).Named(std::move(name)).At(kit::kTop, {x, 88}).Turned(180);
-    return hand.With<kit::Bob>(Vec2{0, 12}, 0.8f).Hidden();
+/// A hand at the right end of its target, where it hides no words. Unturned, it points up.
+kit::Widget<Image> Hand(kit::Parent target, Vec2 offset, float degrees) {
+    const Vec2 reach = Vec2{-std::sin(Radians(degrees)), std::cos(Radians(degrees))} * 8;
+    return kit::Icon(target, "hand", 96).At(kit::kRight, offset).Turned(degrees).With<kit::Bob>(reach, 0.8f).Hidden();
 }
 
 }  // namespace
@@ -23,13 +25,14 @@ void MenuHints(const HomeFrame& home) {
     hints.championshipTutorialPanel =
         kit::Notice(home.overlay, "CHAMPIONSHIP", "trophy",
                     "Race against other drivers, climb the career ladder and win extra coins. Try its tab below!");
-    hints.championshipPointerHand = Hand(home.tabs().item_championship, "ChampionshipHand", 0);
+    hints.championshipPointerHand =
+        Hand(home.tabs().item_championship, {68, -4}, 90).With<Canvas>(sorting::kOverScreen);
 
     hints.upgradeTutorialPanel =
         kit::Notice(home.overlay, "UPGRADES", "engine",
                     "Spend your coins on a faster car that climbs better and lands safer. Start with the engine!");
     const auto& upgrades = home.manager.upgradeCarPanel->Get<UpgradeCar>();
-    hints.upgradePointerHand = Hand(upgrades.upgrade_btn[UpgradeCar::ENGINE], "UpgradeHand", 96);
+    hints.upgradePointerHand = Hand(upgrades.upgrade_btn[UpgradeCar::ENGINE], {14, -16}, 35);
 }
 
 }  // namespace zentrail

@@ -5,35 +5,35 @@
 #include "engine/graphics/camera.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
-#include "foundation/wallet/effect_earning_controller.h"
-#include "foundation/utilities/helper.h"
+#include "foundation/game_controller.h"
 #include "foundation/keys.h"
+#include "foundation/popups/resources_controller_v1.h"
 #include "foundation/popups/share_gui.h"
 #include "foundation/prefab_paths.h"
-#include "foundation/popups/resources_controller_v1.h"
-#include "foundation/wallet/shop_gui.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/utilities/game_data.h"
+#include "foundation/utilities/helper.h"
+#include "foundation/wallet/effect_earning_controller.h"
+#include "foundation/wallet/shop_gui.h"
+#include "meta/cheats/cheat_controller.h"
+#include "meta/cheats/dev_screen_log.h"
 #include "online/ghosts/ghost.h"
 #include "race/car/car_controller.h"
 #include "race/modes/track_markers.h"
 #include "race/scenery/smooth_follow_2d.h"
-#include "services/analytics/analytics.h"
-#include "foundation/game_controller.h"
-#include "meta/cheats/cheat_controller.h"
-#include "meta/cheats/dev_screen_log.h"
 #include "race/screens/game_over_gui.h"
 #include "race/screens/game_play_controller.h"
 #include "race/screens/gauge.h"
 #include "race/screens/goals.h"
 #include "race/screens/pause_gui.h"
 #include "race/screens/play_gui.h"
+#include "services/analytics/analytics.h"
 
 namespace zentrail {
 namespace {
 
 constexpr float kLowFuel = 40;
 constexpr double kSecondsBetweenFullTanks = 5;
-constexpr int kStarCount = 3;
 
 void CacheFlyingIcons() {
     using TYPE = effect_earning::TYPE;
@@ -67,7 +67,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
     IsMoveCarCenter = false;
-    resources_controller_v1::load_prefab_CLONE(prefabs::kStartPoint, nullptr, true);
+    InitStartPoint();
     mode_->InitFinishFlag();
     coin = resources_controller_v1::load_prefab(prefabs::kCoin);
     fuel = resources_controller_v1::load_prefab(prefabs::kFuel);
@@ -96,6 +96,8 @@ void GameManager::OnDisable() {
     Hide(goal_remaining_obj::Instance);
     if (auto* wallet = share_GUI::Instance->object().Find<shop_GUI>()) wallet->Destroy();
 }
+
+void GameManager::InitStartPoint() { resources_controller_v1::load_prefab_CLONE(prefabs::kStartPoint, nullptr, true); }
 
 void GameManager::SetUpHud() {
     play_GUI& hud = play_GUI::load();
@@ -154,7 +156,8 @@ Sequence GameManager::Refill(float value) {
 
 int GameManager::StarsByDistance() const {
     int stars = 0;
-    while (stars < kStarCount && player->Position().x >= AdventureTrackEnd::GetByID(stars).Position().x) ++stars;
+    while (stars < game_data::kStarCount && player->Position().x >= AdventureTrackEnd::GetByID(stars).Position().x)
+        ++stars;
     return stars;
 }
 

@@ -142,6 +142,7 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
+    static void InitStartPoint();
     void SetUpHud();
     void ShowDistance();
     void ShowSpeed();

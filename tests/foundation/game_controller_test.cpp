@@ -1,5 +1,6 @@
 #include "foundation/game_controller.h"
 
+#include "content/kit/theme.h"
 #include "foundation/fb.h"
 #include "online/api/api.h"
 #include "support/game_test.h"
@@ -61,12 +62,30 @@ TEST_F(GameControllerTest, ClockWaitsForARestClient) {
 }
 
 TEST_F(GameControllerTest, LinksComeFromTheSettingsAndUnsetOnesOpenNothing) {
-    Settings::Current().links = {.developer = "https://example.org/us", .social_page_id = "42", .social_web = "https://example.org/page/"};
+    Settings::Current().links = {
+        .developer = "https://example.org/us", .social_page_id = "42", .social_web = "https://example.org/page/"};
     pilot.Frame();
     game_controller::rate();
     game_controller::more_game();
     game_controller::Instance->fb().OpenFacebookPage();
-    EXPECT_THAT(pilot.platform.opened_urls, testing::ElementsAre("https://example.org/us", "https://example.org/page/42"));
+    EXPECT_THAT(pilot.platform.opened_urls,
+                testing::ElementsAre("https://example.org/us", "https://example.org/page/42"));
+}
+
+TEST_F(GameControllerTest, AQuestionRunsOnlyItsLatestActionAndOnlyOnYes) {
+    GoHome(pilot);
+    std::vector<int> paid;
+    const auto ask = [&](int price, std::string_view answer) {
+        game_controller::show_ask_popup("Buy it?", price, theme::Art("glow"),
+                                        [&paid, price] { paid.push_back(price); });
+        pilot.Expect(std::to_string(price));
+        pilot.Tap(answer);
+        EXPECT_FALSE(sight::Shows("Buy it?"));
+    };
+    ask(111, "NO");
+    ask(222, "YES");
+    ask(333, "YES");
+    EXPECT_THAT(paid, testing::ElementsAre(222, 333));
 }
 
 }  // namespace

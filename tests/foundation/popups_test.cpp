@@ -1,5 +1,6 @@
 #include "content/services.h"
 #include "engine/ui/text.h"
+#include "foundation/popups/loading_gui_v1.h"
 #include "foundation/popups/receive_gui_popup.h"
 #include "foundation/popups/resources_controller_v1.h"
 #include "foundation/popups/share_gui.h"
@@ -113,6 +114,28 @@ TEST_F(FoundationTest, SoundsFollowTheirSwitchAndTheStarterIsCutOff) {
     EXPECT_TRUE(sounds.car_start_2->IsPlaying());
     pilot.Wait(2.1);
     EXPECT_FALSE(sounds.car_start_2->IsPlaying());
+}
+
+TEST_F(FoundationTest, TheLoadingPopupShowsAMessageOrItsOwnWordAndClosesOnlyIfAllowed) {
+    loading_GUI_v1::load("Fetching rivals", true);
+    pilot.Expect("Fetching rivals");
+    EXPECT_FALSE(sight::Shows("LOADING"));
+    pilot.Press(Key::Escape);
+    EXPECT_FALSE(sight::Shows("Fetching rivals"));
+
+    loading_GUI_v1::load("", false);
+    pilot.Press(Key::Escape);
+    EXPECT_TRUE(sight::Shows("LOADING"));
+}
+
+TEST_F(FoundationTest, TheClickCatcherCoversPopupsUntilItsDelayIsOver) {
+    receive_GUI_popup::load("Well done", 0, -1, 0, -1, 0, false);
+    share_GUI::Instance->show_anti_click(false, "test");
+    share_GUI::Instance->hide_anti_click(1);
+    pilot.Wait(0.9);
+    EXPECT_FALSE(sight::TapPoint("OK"));
+    pilot.Wait(0.2);
+    EXPECT_TRUE(sight::TapPoint("OK"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "content/data/track_catalog.h"
+#include "engine/physics/colliders.h"
 #include "meta/wallet/money_handler.h"
+#include "race/pickups/auto_bound_test.h"
 #include "race/pickups/coin_item.h"
+#include "race/pickups/coin_rotator.h"
 #include "race/pickups/fuel_item.h"
+#include "support/engine_test.h"
 #include "support/race_test.h"
 
 namespace zentrail {
@@ -90,6 +94,35 @@ TEST_F(PickupsTest, TheTankDrainsWithTimeAndACanFillsItToTheBrim) {
     pilot.WaitUntil([] { return race().totalFuel >= 100; }, "a full tank", 3);
     pilot.Wait(0.1);
     EXPECT_LE(race().totalFuel, 100);
+}
+
+using PickupPartsTest = EngineTest;
+
+TEST_F(PickupPartsTest, ACoinRestsForASecondAfterEachFullTurn) {
+    const auto& rotator = Scenes::Spawn("coin").Add<coin_rotator>();
+    RunSeconds(2);
+    EXPECT_EQ(rotator.count, 6);
+    RunSeconds(1);
+    EXPECT_EQ(rotator.count, 6);
+    RunSeconds(0.3);
+    EXPECT_EQ(rotator.count, 7);
+}
+
+TEST_F(PickupPartsTest, AnAutomaticBoundEnclosesItsActiveSiblings) {
+    Object& group = Scenes::Spawn("group");
+    for (const float x : {10, 20, 90}) {
+        Object& item = group.AddChild("item");
+        item.SetLocalPosition({x, 5});
+        item.Add<CircleCollider>(1.0f);
+        item.SetActive(x < 50);
+    }
+    Object& zone = group.AddChild("zone");
+    zone.SetLocalPosition({3, 3});
+    zone.Add<auto_bound_test>();
+
+    const Rect bounds = zone.Get<BoxCollider>().Bounds();
+    EXPECT_LT(Distance(bounds.min, Vec2{9, 4}), 0.05f);
+    EXPECT_LT(Distance(bounds.max, Vec2{21, 6}), 0.05f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/audio/audio.h"
+#include "engine/scene/scenes.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/admob_banner.h"
 #include "services/ads/app_lovin_mediator.h"
@@ -123,6 +124,18 @@ TEST_F(AdsTest, TheBannerFollowsItsSwitchAndThatOfAllAds) {
     EXPECT_TRUE(banner_shows());
     AdManager::SetAdsEnabled(false);
     EXPECT_FALSE(banner_shows() || Ads().CanShowRewarded());
+}
+
+TEST_F(AdsTest, OnePersistentBannerOfANameLastsThroughSceneLoads) {
+    Configure("", "");
+    Scenes::Register(99, "Bannered", [] { Scenes::Spawn("Lasting").Add<AdmobBanner>().dontDestroyOnLoad = true; });
+    const int requests = pilot.log.Count("Requesting Admob banner...");
+    for (int visit = 0; visit < 2; ++visit) {
+        Scenes::Load("Bannered");
+        pilot.Wait(0.2);
+        EXPECT_TRUE(sight::Shows("Now in the garage"));
+    }
+    EXPECT_EQ(pilot.log.Count("Requesting Admob banner..."), requests + 1);
 }
 
 }  // namespace

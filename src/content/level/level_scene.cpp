@@ -18,6 +18,7 @@
 #include "race/modes/scene_utils.h"
 #include "race/modes/track_markers.h"
 #include "race/modes/tutorial_level_controller.h"
+#include "race/scenery/infinite_scroll_manager.h"
 #include "race/scenery/smooth_follow_2d.h"
 #include "race/settings_loader.h"
 
@@ -37,7 +38,7 @@ void SetUpLayers() {
 
 Object& BuildCamera() {
     Object& camera = Scenes::Spawn("Main Camera");
-    camera.tag = "MainCamera";
+    camera.tag = InfiniteScrollManager::targetTag;
     camera.SetLocalPosition({0, 0, -24});
     camera.Add<Camera>();
     camera.Add<SmoothFollow2D>();
@@ -105,8 +106,7 @@ void RegisterLevels() {
 
     Resources::Register<GameModeDescriptor>(GameModeDescriptor::PathOf(GameMode::Adventure),
                                             [] { return std::make_shared<AdventureDescriptor>(); });
-    RegisterPrefab(prefabs::kStartPoint,
-                              [](Object& root) { root.Add<StartPoint>().cars = CarTemplates(); });
+    RegisterPrefab(prefabs::kStartPoint, [](Object& root) { root.Add<StartPoint>().cars = CarTemplates(); });
     RegisterPrefab(prefabs::kCoin, CoinPickup);
     RegisterPrefab(prefabs::kFuel, FuelPickup);
     RegisterPrefab(prefabs::kNitroFlame, NitroFlame);

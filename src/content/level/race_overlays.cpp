@@ -1,5 +1,6 @@
 #include "content/level/race_overlays.h"
 
+#include "content/kit/theme.h"
 #include "content/level/race_order.h"
 #include "content/race_screens/flourishes.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -14,7 +15,6 @@
 namespace zentrail {
 namespace {
 
-constexpr Color kInk = Color::Hex(0x242522);
 constexpr Color kPaper = Color::Hex(0xF2F3EE);
 constexpr Vec2 kTagSize{280, 44};
 
@@ -29,7 +29,7 @@ void NameTagTemplate(Object& root) {
     name.SetLocalPosition({0, 14});
     tag.nameText = name.Add<Text>("", TextStyle{.size = 34});
     tag.nameText->color = kPaper;
-    name.Add<Outline>(kInk);
+    name.Add<Outline>(theme::kInk);
 
     Object& pointer = root.AddChild("Pointer");
     pointer.layout.size = {28, 21};
@@ -43,7 +43,7 @@ void AddCaption(Object& hint, std::string text, Vec2 position, float size, Color
     auto& lettering =
         caption.Add<TextRenderer>(std::move(text), TextStyle{.size = size}, Vec2{}, race_order::kLessonHint);
     lettering.color = color;
-    lettering.edge = {.outline_color = kInk, .shadow_color = kInk};
+    lettering.edge = {.outline_color = theme::kInk, .shadow_color = theme::kInk};
 }
 
 }  // namespace

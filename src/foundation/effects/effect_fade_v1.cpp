@@ -6,9 +6,17 @@
 
 namespace zentrail {
 
+void effect_fade_v1::ForEachColor(const auto& visit) {
+    if (is_empty_obj) return;
+    visit(object().Get<Graphic>().color, color_start);
+    if (Shadow* effect = shadow()) visit(effect->color, color_shadow);
+    if (Shadow* effect = outline()) visit(effect->color, color_outline);
+}
+
 effect_fade_v1& effect_fade_v1::init(Object& go) {
     auto& fade = go.Add<effect_fade_v1>();
-    for (const Color* color : fade.Colors()) fade.start_colors_.push_back(*color);
+    fade.is_empty_obj = go.Find<Graphic>() == nullptr;
+    fade.ForEachColor([](Color shown, Color& recorded) { recorded = shown; });
     fade.beat_.Restart();
     fade.is_need_work = go.IsActive();
     if (fade.is_need_work) {
@@ -18,9 +26,9 @@ effect_fade_v1& effect_fade_v1::init(Object& go) {
 }
 
 void effect_fade_v1::transparent(Object& go) {
-    const auto* fade = go.Find<effect_fade_v1>();
+    auto* fade = go.Find<effect_fade_v1>();
     if (fade == nullptr || !fade->is_need_work) return;
-    for (Color* color : fade->Colors()) color->a = 0;
+    fade->ForEachColor([](Color& shown, Color /*recorded*/) { shown.a = 0; });
     for (Object* child : go.Children()) transparent(*child);
 }
 
@@ -86,25 +94,19 @@ void effect_fade_v1::OnFrame() {
 bool effect_fade_v1::Step(float direction) {
     if (beat_.Strikes(time_beat)) {
         ++count_beat_;
-        const std::vector<Color*> colors = Colors();
-        for (std::size_t i = 0; i < std::min(colors.size(), start_colors_.size()); ++i) {
-            colors[i]->a = Clamp01(colors[i]->a + direction * start_colors_[i].a / amount_time_beat());
-        }
+        const float share = direction / amount_time_beat();
+        ForEachColor([share](Color& shown, Color recorded) { shown.a = Clamp01(shown.a + share * recorded.a); });
     }
     return count_beat_ >= amount_time_beat();
 }
 
-std::vector<Color*> effect_fade_v1::Colors() const {
-    auto* graphic = object().Find<Graphic>();
-    if (graphic == nullptr) return {};
-    std::vector<Color*> colors{&graphic->color};
-    for (Shadow* effect : object().FindAll<Shadow>()) colors.push_back(&effect->color);
-    return colors;
+Shadow* effect_fade_v1::EffectAt(std::size_t index) const {
+    const std::vector<Shadow*> effects = object().FindAll<Shadow>();
+    return index < effects.size() ? effects[index] : nullptr;
 }
 
 void effect_fade_v1::RestoreColors() {
-    const std::vector<Color*> colors = Colors();
-    for (std::size_t i = 0; i < std::min(colors.size(), start_colors_.size()); ++i) *colors[i] = start_colors_[i];
+    ForEachColor([](Color& shown, Color recorded) { shown = recorded; });
 }
 
 void effect_fade_v1::PassToChildren(void (effect_fade_v1::*action)()) {

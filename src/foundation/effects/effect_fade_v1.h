@@ -1,13 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/color.h"
 #include "engine/core/static.h"
 #include "engine/scene/object.h"
 #include "foundation/utilities/beat.h"
 
 namespace zentrail {
+
+class Shadow;
 
 /// Fades an object's graphic with its shadow and outline. Every object of a faded tree carries one of its own.
 class effect_fade_v1 : public Component {
@@ -24,6 +24,12 @@ public:
     bool is_fade_in = false;
     bool is_destroy_after_fade_out = false;
 
+    /// The object has no graphic.
+    bool is_empty_obj = false;
+
+    /// The colours at full opacity, as `init` found them.
+    Color color_start, color_shadow, color_outline;
+
     /// Readies the object and all below it with their present colours; inactive ones take no part.
     static effect_fade_v1& init(Object& go);
     static void transparent(Object& go);
@@ -32,8 +38,9 @@ public:
     float time_duration_use() const { return time_duration_custom == -1 ? *time_duration : time_duration_custom; }
     float amount_time_beat() const { return time_duration_use() / time_beat; }
 
-    /// The object has no graphic.
-    bool is_empty_obj() const { return start_colors_.empty(); }
+    /// The first and the second effect behind the graphic, of whichever kind; null where there is none.
+    Shadow* shadow() const { return EffectAt(0); }
+    Shadow* outline() const { return EffectAt(1); }
 
     void renew();
 
@@ -48,8 +55,10 @@ public:
 private:
     void OnFrame() override;
 
-    /// The colours that fade: the graphic's, then those of its effects.
-    std::vector<Color*> Colors() const;
+    Shadow* EffectAt(std::size_t index) const;
+
+    /// Calls `visit` with each colour that fades and the one recorded for it.
+    void ForEachColor(const auto& visit);
     void RestoreColors();
 
     /// Takes a step if one is due, out (-1) or in (1); true once all are taken.
@@ -57,7 +66,6 @@ private:
     void PassToChildren(void (effect_fade_v1::*action)());
     Sequence AppearFromNothing();
 
-    std::vector<Color> start_colors_;
     Beat beat_;
     float count_beat_ = 0;
 };

@@ -13,7 +13,7 @@ void effect_zoom_v1::Pulse(Object& object, float peak, float seconds) {
 void effect_zoom_v1::OnStart() {
     beat_.Restart();
     const float up_and_down = (scale_end - scale_begin) + (scale_end - 1);
-    amount_zoom_ = up_and_down / (time_duration / time_beat);
+    amount_zoom_ = up_and_down / amount_change();
     object().SetScale(scale_begin);
 }
 
@@ -39,7 +39,7 @@ void effect_rotate::OnStart() {
 
 void effect_rotate::OnFrame() {
     if (!beat_.Strikes(time_beat)) return;
-    object().Rotate((angle_end - angle_begin) / (time_duration / time_beat));
+    object().Rotate(amount_rotate_per_beat());
     const float angle = object().Rotation();
     if (is_reverse ? angle < angle_end : angle > angle_end) Destroy();
 }

@@ -13,6 +13,9 @@ public:
     float scale_begin = 0;
     float scale_end = 1.2f;
 
+    /// How many steps the zoom takes.
+    float amount_change() const { return time_duration / time_beat; }
+
     /// One swell from the normal size to `peak` and back, unless the object is in the middle of one.
     static void Pulse(Object& object, float peak, float seconds);
 
@@ -35,6 +38,10 @@ public:
 
     /// Set this when the angle falls.
     bool is_reverse = false;
+
+    /// How many steps the turn takes, and the degrees of each.
+    float amount_change() const { return time_duration / time_beat; }
+    float amount_rotate_per_beat() const { return (angle_end - angle_begin) / amount_change(); }
 
 private:
     void OnStart() override;

@@ -76,11 +76,11 @@ void stop_sound_scheduled::init(Object& owner, AudioSource& aus, float time_play
     auto& cutter = owner.Add<stop_sound_scheduled>();
     cutter.aus = aus;
     cutter.time_play = time_play;
-    cutter.time_ = Time::Now();
+    cutter.beat_.Restart();
 }
 
 void stop_sound_scheduled::OnFrame() {
-    if (Time::Now() - time_ <= time_play) return;
+    if (!beat_.Strikes(time_play)) return;
     if (aus) aus->Stop();
     Destroy();
 }

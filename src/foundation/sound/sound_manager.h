@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
+#include "foundation/utilities/beat.h"
 
 namespace zentrail {
 
@@ -53,7 +54,7 @@ public:
 private:
     void OnFrame() override;
 
-    double time_ = 0;
+    Beat beat_;
 };
 
 }  // namespace zentrail

@@ -29,7 +29,7 @@ CredentialStore OpenCredentials() {
 }  // namespace
 
 void API::Start() {
-    if (is_initializing_) return;
+    if (isInitializing) return;
     // A data folder from another machine has a name whose password cannot be opened, and so could never log in again.
     const bool is_locked_out = OpenCredentials().WasLost();
     if (Prefs::Has(keys::kApiUsername) && !is_locked_out) return OnUserInitialized();
@@ -46,7 +46,7 @@ std::string API::GeneratePassword(std::string_view username) {
 
 /// The password is on disk before the name is stored, so that a crash cannot leave a name without one.
 void API::InitializeUser(std::string_view username) {
-    is_initializing_ = true;
+    isInitializing = true;
     auto credentials = OpenCredentials();
     if (!credentials.Get(keys::kApiPassword)) credentials.Set(keys::kApiPassword, GeneratePassword(username));
     Prefs::SetString(keys::kApiUsername, username);
@@ -57,7 +57,7 @@ void API::InitializeUser(std::string_view username) {
 void API::OnUserInitialized() {
     username_ = Prefs::GetString(keys::kApiUsername);
     password_ = OpenCredentials().Get(keys::kApiPassword).value_or("");
-    is_initializing_ = false;
+    isInitializing = false;
     IsInitialized = true;
 }
 

@@ -66,7 +66,7 @@ void UserManager::MergeCars() {
 }
 
 void UserManager::UpdateUser() {
-    if (update_in_progress_) return;
+    if (updateUserInProgress) return;
     if (const char* obstacle = UpdateObstacle()) return Log::Error("{}", obstacle);
     Run(Updating());
 }
@@ -78,10 +78,10 @@ Sequence UserManager::Updating() {
     const API::UserObject::Data data{FirstCharacters(*UserName::Name, API::UserObject::kMaxNameLength),
                                      Customization::GetUnlockedCarsAPI()};
     const auto reply = API::Instance->UpdateUser(User->value().id, data);
-    update_in_progress_ = true;
+    updateUserInProgress = true;
     const auto id = co_await reply;
 
-    update_in_progress_ = false;
+    updateUserInProgress = false;
     if (id) ChangeID(*id);
 }
 

@@ -35,7 +35,7 @@ private:
 
     int running_logins_ = 0;
     bool cars_are_merged_ = false;
-    bool update_in_progress_ = false;
+    bool updateUserInProgress = false;
 };
 
 }  // namespace zentrail

@@ -68,7 +68,7 @@ template <class Response, class Take, class Fallback>
 auto API::Send(Call call, Take take, Fallback fallback) {
     using Result = std::invoke_result_t<Fallback>;
     APILogger::LogFormat("{} requested", call.name);
-    HttpRequest request{.method = call.method, .url = base_url_ + call.path, .body = std::move(call.body)};
+    HttpRequest request{.method = call.method, .url = _baseURL + call.path, .body = std::move(call.body)};
     if (!request.body.empty()) request.headers.push_back("Content-Type: application/json; charset=utf-8");
     if (const auto token = Token(); !token.empty()) request.headers.push_back("Token: " + token);
 
@@ -91,15 +91,15 @@ auto API::Send(Call call, Take take) {
     return Send<Response>(std::move(call), take, [] { return std::optional<std::invoke_result_t<Take, Response>>(); });
 }
 
-API::API(std::string base_url) : base_url_(std::move(base_url)) {
-    while (base_url_.ends_with('/')) base_url_.pop_back();
+API::API(std::string base_url) : _baseURL(std::move(base_url)) {
+    while (_baseURL.ends_with('/')) _baseURL.pop_back();
 }
 
 void API::OnCreate() { KeepFirst(Instance, *this); }
 
 void API::OnFocus(bool has_focus) { has_focus ? APILogger::Load() : APILogger::Save(); }
 
-bool API::IsReachable() const { return IsLoopbackUrl(base_url_) || Platform::Current().IsOnline(); }
+bool API::IsReachable() const { return IsLoopbackUrl(_baseURL) || Platform::Current().IsOnline(); }
 
 bool API::ShouldUpload(const RuntimeObject& run) const {
     const auto runtimes = Runtimes();

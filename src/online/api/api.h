@@ -79,10 +79,10 @@ private:
     template <class Response, class Take>
     auto Send(Call call, Take take);
 
-    std::string base_url_;
+    std::string _baseURL;
     std::string username_;
     std::string password_;
-    bool is_initializing_ = false;
+    bool isInitializing = false;
     std::shared_ptr<APISession> session_ = std::make_shared<APISession>();
 };
 

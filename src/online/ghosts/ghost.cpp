@@ -20,9 +20,8 @@ Vec2 Slerp(Vec2 from, Vec2 to, float share) {
     const std::complex<double> b(to.x, to.y);
     const double t = share;
     const bool has_directions = a != 0.0 && b != 0.0;
-    const std::complex<double> point = has_directions
-                                           ? std::polar(std::lerp(abs(a), abs(b), t), arg(a) + arg(b / a) * t)
-                                           : a + (b - a) * t;
+    const std::complex<double> point =
+        has_directions ? std::polar(std::lerp(abs(a), abs(b), t), arg(a) + arg(b / a) * t) : a + (b - a) * t;
     const auto held = [](double metres) { return static_cast<float>(std::clamp(metres, -kFarthest, kFarthest)); };
     return {held(point.real()), held(point.imag())};
 }
@@ -46,24 +45,24 @@ bool Ghost::CanReplay(const GhostData& record) const {
 
 void Ghost::LoadReplay(std::optional<GhostData> record) {
     if (!record || !CanReplay(*record)) return;
-    data_ = std::move(*record);
-    index_ = 1;
+    _data = std::move(*record);
+    _replayIndex = 1;
     PoseCar(&SteppedMotion::JumpTo);
-    Customizer().Initialize(data_.car, data_.paint, data_.wheel);
+    Customizer().Initialize(_data.car, _data.paint, _data.wheel);
 }
 
 void Ghost::LoadReplay(std::string_view id) { LoadReplay(GhostManager::Load(id)); }
 
 void Ghost::StartReplay() {
-    if (is_replaying_) return;
-    clock_ = 0;
-    index_ = 1;
-    is_replaying_ = !data_.frames.empty();
+    if (_isReplay) return;
+    _replayTimestamp = 0;
+    _replayIndex = 1;
+    _isReplay = !_data.frames.empty();
     PoseCar(&SteppedMotion::JumpTo);
 }
 
 void Ghost::StartReplay(std::optional<GhostData> record) {
-    if (is_replaying_ || !record || !CanReplay(*record)) return;
+    if (_isReplay || !record || !CanReplay(*record)) return;
     LoadReplay(std::move(record));
     StartReplay();
 }
@@ -79,8 +78,8 @@ void Ghost::SetOpacity(float alpha, int sorting) {
     }
 }
 
-Vec3 Ghost::LastFramePosition() const { return data_.frames.empty() ? Vec3() : data_.frames.back().states[0].position; }
-float Ghost::LastFrameTime() const { return data_.frames.empty() ? 0 : data_.frames.back().timestamp / 1000; }
+Vec3 Ghost::LastFramePosition() const { return _data.frames.empty() ? Vec3() : _data.frames.back().states[0].position; }
+float Ghost::LastFrameTime() const { return _data.frames.empty() ? 0 : _data.frames.back().timestamp / 1000; }
 
 void Ghost::OnCreate() {
     GhostManager::Require();
@@ -90,19 +89,19 @@ void Ghost::OnCreate() {
 void Ghost::OnDestroy() { std::erase(*ghosts, this); }
 
 void Ghost::OnPhysicsStep() {
-    if (!is_replaying_) return;
+    if (!_isReplay) return;
     PoseCar(&SteppedMotion::MoveTo);
-    clock_ += Time::kStep * 1000.0;
+    _replayTimestamp += Time::kStep * 1000.0;
 }
 
 void Ghost::PoseCar(void (SteppedMotion::*place)(Pose)) {
-    const std::vector<GhostFrame>& frames = data_.frames;
-    const auto now = static_cast<float>(clock_);
-    if (index_ < frames.size() && frames[index_].timestamp < now) ++index_;
-    if (index_ >= frames.size()) return;
+    const std::vector<GhostFrame>& frames = _data.frames;
+    const auto now = static_cast<float>(_replayTimestamp);
+    if (_replayIndex < frames.size() && frames[_replayIndex].timestamp < now) ++_replayIndex;
+    if (_replayIndex >= frames.size()) return;
 
-    const GhostFrame& from = frames[index_ - 1];
-    const GhostFrame& to = frames[index_];
+    const GhostFrame& from = frames[_replayIndex - 1];
+    const GhostFrame& to = frames[_replayIndex];
     const float share = InverseLerp(from.timestamp, to.timestamp, now);
     for (std::size_t i = 0; i < targets.size(); ++i) (*targets[i].*place)(Between(from.states[i], to.states[i], share));
 }

@@ -26,10 +26,10 @@ public:
 
     Object& Body() const { return targets.at(0)->object(); }
     SpriteRendererCustomizer& Customizer() const;
-    bool IsReplaying() const { return is_replaying_; }
+    bool IsReplaying() const { return _isReplay; }
 
     /// The car that the record names.
-    int CarIndex() const { return data_.car; }
+    int CarIndex() const { return _data.car; }
 
     /// Whether every frame has a state for each of this car's parts.
     bool CanReplay(const GhostData& record) const;
@@ -44,7 +44,7 @@ public:
     void StartReplay(std::string_view id);
 
     /// The car stays as it stands.
-    void StopReplay() { is_replaying_ = false; }
+    void StopReplay() { _isReplay = false; }
 
     /// The first sprite is drawn at `sorting` and the others just in front of it.
     void SetOpacity(float alpha, int sorting);
@@ -61,14 +61,14 @@ private:
     /// Gives `place` each target and its pose at the replay clock.
     void PoseCar(void (SteppedMotion::*place)(Pose));
 
-    GhostData data_;
-    bool is_replaying_ = false;
+    GhostData _data;
+    bool _isReplay = false;
 
     /// In milliseconds.
-    double clock_ = 0;
+    double _replayTimestamp = 0;
 
     /// The frame that the replay is heading for.
-    std::size_t index_ = 1;
+    std::size_t _replayIndex = 1;
 };
 
 }  // namespace zentrail

@@ -2,11 +2,11 @@
 
 #include "engine/core/time.h"
 #include "engine/storage/codec.h"
+#include "meta/garage/vehicle_selector.h"
+#include "online/account/user_name.h"
 #include "online/ghosts/ghost_manager.h"
 #include "race/car/sprite_renderer_customizer.h"
 #include "race/game_manager.h"
-#include "meta/garage/vehicle_selector.h"
-#include "online/account/user_name.h"
 
 namespace zentrail {
 namespace {
@@ -17,13 +17,13 @@ constexpr std::size_t kReservedSamples = 6000;
 }  // namespace
 
 void GhostRecorder::StartRecording() {
-    if (std::exchange(is_recording_, true)) return;
+    if (std::exchange(_isRecording, true)) return;
     timestamps_.clear();
     timestamps_.reserve(kReservedSamples);
     states_.clear();
     states_.reserve(kReservedSamples * targets.size());
-    clock_ = 0;
-    last_sampled_ = -frametime * 1000.0;
+    _recordTimestamp = 0;
+    _lastTimestamp = -frametime * 1000.0;
 }
 
 GhostData GhostRecorder::Record() const {
@@ -34,8 +34,13 @@ GhostData GhostRecorder::Record() const {
         state += std::ssize(targets);
     }
     const auto& looks = object().Get<SpriteRendererCustomizer>();
-    return {*UserName::Name, GameManager::SelectedLevel(), vehicle_selector::SelectedCarIngame,
-            looks.GetPaint(), looks.GetWheel(), static_cast<float>(clock_ / 1000), std::move(frames)};
+    return {*UserName::Name,
+            GameManager::SelectedLevel(),
+            vehicle_selector::SelectedCarIngame,
+            looks.GetPaint(),
+            looks.GetWheel(),
+            static_cast<float>(_recordTimestamp / 1000),
+            std::move(frames)};
 }
 
 std::optional<std::string> GhostRecorder::SaveRecording(const std::optional<std::string>& id) const {
@@ -47,14 +52,14 @@ std::optional<std::string> GhostRecorder::ToBinary() const { return GhostManager
 void GhostRecorder::OnCreate() { GhostManager::Require(); }
 
 void GhostRecorder::OnPhysicsStep() {
-    if (!is_recording_) return;
-    if (clock_ - last_sampled_ >= frametime * 1000.0) Sample();
-    clock_ += Time::kStep * 1000.0;
+    if (!_isRecording) return;
+    if (_recordTimestamp - _lastTimestamp >= frametime * 1000.0) Sample();
+    _recordTimestamp += Time::kStep * 1000.0;
 }
 
 void GhostRecorder::Sample() {
-    last_sampled_ = clock_;
-    timestamps_.push_back(static_cast<float>(clock_));
+    _lastTimestamp = _recordTimestamp;
+    timestamps_.push_back(static_cast<float>(_recordTimestamp));
     for (const Ref<Object>& target : targets) states_.emplace_back(target->Position(), target->Rotation());
 }
 

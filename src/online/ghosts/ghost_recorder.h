@@ -18,13 +18,13 @@ public:
     /// The least time between two samples, in seconds.
     float frametime = 0.25f;
 
-    bool IsRecording() const { return is_recording_; }
+    bool IsRecording() const { return _isRecording; }
 
     /// Begins anew, unless it is recording already.
     void StartRecording();
 
     /// The samples stay until the next start.
-    void StopRecording() { is_recording_ = false; }
+    void StopRecording() { _isRecording = false; }
 
     /// The run as it has been sampled so far.
     GhostData Record() const;
@@ -39,11 +39,11 @@ private:
 
     void Sample();
 
-    bool is_recording_ = false;
+    bool _isRecording = false;
 
     /// In milliseconds.
-    double clock_ = 0;
-    double last_sampled_ = 0;
+    double _recordTimestamp = 0;
+    double _lastTimestamp = 0;
 
     /// Flat and reserved ahead, so that a physics step allocates nothing; each timestamp has a state per target.
     std::vector<float> timestamps_;

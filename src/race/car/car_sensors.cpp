@@ -18,7 +18,7 @@ void GroundCheck::OnContactBegin(Collider& /*other*/) { ++collisions; }
 void GroundCheck::OnContactEnd(Collider& /*other*/) { collisions = std::max(collisions - 1, 0); }
 
 void wheel_under_ground_detect::OnTriggerEnter(Collider& other) {
-    if (other.object().tag != tags::kGround) return;
+    if (is_fist_time_trigger || other.object().tag != tags::kGround) return;
     auto& wheel = object().Parent()->Get<Rigidbody>();
     const auto hit = Physics::Raycast(wheel.Position(), Vec2::Down(), kRayLength, layers::kGroundMask);
     if (!hit || hit->distance > 0) return;

@@ -18,6 +18,11 @@ private:
 
 /// On a trigger the shape of its parent, a wheel: lifts that wheel out when it has sunk into the ground.
 class wheel_under_ground_detect : public Component {
+public:
+    /// Setting it turns the rescue off.
+    bool is_fist_time_trigger = false;
+
+private:
     void OnTriggerEnter(Collider& other) override;
 };
 

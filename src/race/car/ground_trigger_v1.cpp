@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/core/time.h"
+#include "foundation/game_controller.h"
 #include "race/car/car_parts.h"
 #include "race/car/car_sensors.h"
 #include "race/game_manager.h"
-#include "foundation/game_controller.h"
 
 namespace zentrail {
 
@@ -26,26 +26,29 @@ void ground_trigger_v1::Wheel::Advance(float seconds) {
 void ground_trigger_v1::OnCreate() {
     Instance = this;
     for (GroundCheck* wheel : object().Root().FindAllInChildren<GroundCheck>()) {
-        if (wheel->object().name == car_parts::kBackWheel) back_.contact = wheel;
-        if (wheel->object().name == car_parts::kFrontWheel) front_.contact = wheel;
+        if (wheel->object().name == car_parts::kBackWheel) backWheel.contact = wheel;
+        if (wheel->object().name == car_parts::kFrontWheel) frontWheel.contact = wheel;
     }
 }
 
-void ground_trigger_v1::OnStart() { counts_from_ = Time::Now() + offTimeAtStart; }
+Sequence ground_trigger_v1::WaitOutStart() {
+    co_await Seconds(offTimeAtStart);
+    offTimePassed = true;
+}
 
 void ground_trigger_v1::OnFrame() {
-    if (Time::Now() < counts_from_) return;
-    back_.Advance(Time::Delta());
-    front_.Advance(Time::Delta());
-    hang_time_ = Flying() ? hang_time_ + Time::Delta() : 0;
+    if (!offTimePassed) return;
+    backWheel.Advance(Time::Delta());
+    frontWheel.Advance(Time::Delta());
+    hangTime = Flying() ? hangTime + Time::Delta() : 0;
     if (GameManager::RaceStarted() && !GameManager::RaceEnded()) ClaimAirTimeBonus();
 }
 
 void ground_trigger_v1::ClaimAirTimeBonus() const {
-    if (hang_time_ <= minShowEffectTime) return;
+    if (hangTime <= minShowEffectTime) return;
     game_controller& app = *game_controller::Instance;
     if (app.is_wing_work_level_2()) return;
-    if (hang_time_ > minShowSpecialEffectTime) {
+    if (hangTime > minShowSpecialEffectTime) {
         app.effect_wing_work(true);
     } else if (!app.is_wing_work_level_1()) {
         app.effect_wing_work(false);

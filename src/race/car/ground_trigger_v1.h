@@ -27,18 +27,18 @@ public:
     static std::string TestString();
 
     /// Both wheels were found.
-    bool IsSetUp() const { return back_.contact && front_.contact; }
+    bool IsSetUp() const { return backWheel.contact && frontWheel.contact; }
 
     /// Both wheels are in the air, and for how many seconds.
-    bool Flying() const { return back_.flying && front_.flying; }
-    float HangTime() const { return hang_time_; }
+    bool Flying() const { return backWheel.flying && frontWheel.flying; }
+    float HangTime() const { return hangTime; }
 
-    bool BackWheelFlying() const { return back_.flying; }
-    bool FrontWheelFlying() const { return front_.flying; }
-    float BackWheelGroundTime() const { return back_.ground_time; }
-    float FrontWheelGroundTime() const { return front_.ground_time; }
-    float BackWheelFlyTime() const { return back_.fly_time; }
-    float FrontWheelFlyTime() const { return front_.fly_time; }
+    bool BackWheelFlying() const { return backWheel.flying; }
+    bool FrontWheelFlying() const { return frontWheel.flying; }
+    float BackWheelGroundTime() const { return backWheel.ground_time; }
+    float FrontWheelGroundTime() const { return frontWheel.ground_time; }
+    float BackWheelFlyTime() const { return backWheel.fly_time; }
+    float FrontWheelFlyTime() const { return frontWheel.fly_time; }
 
 private:
     struct Wheel {
@@ -51,15 +51,16 @@ private:
     };
 
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { Run(WaitOutStart()); }
     void OnFrame() override;
 
+    Sequence WaitOutStart();
     void ClaimAirTimeBonus() const;
 
-    Wheel back_;
-    Wheel front_;
-    float hang_time_ = 0;
-    double counts_from_ = 0;
+    Wheel backWheel;
+    Wheel frontWheel;
+    float hangTime = 0;
+    bool offTimePassed = false;
 };
 
 }  // namespace zentrail

@@ -37,7 +37,7 @@ private:
 template <class Self, int kLastID>
 class NumberedMarker : public TrackMarker {
 public:
-    explicit NumberedMarker(int id) : id_(std::clamp(id, 0, kLastID)) {}
+    explicit NumberedMarker(int id) : positionID(std::clamp(id, 0, kLastID)) {}
 
     /// Throws when the scene has no such marker.
     static Self& GetByID(int index) {
@@ -48,21 +48,21 @@ public:
 
     static Self& Last() { return GetByID(kLastID); }
 
-    int PositionID() const { return id_; }
+    int PositionID() const { return positionID; }
 
 protected:
     static int Count() { return static_cast<int>(cache_->size()); }
 
 private:
     void OnCreate() override {
-        (*cache_)[id_] = static_cast<Self*>(this);
+        (*cache_)[positionID] = static_cast<Self*>(this);
         TrackMarker::OnCreate();
     }
 
-    void OnDestroy() override { cache_->erase(id_); }
+    void OnDestroy() override { cache_->erase(positionID); }
 
     static inline Static<std::map<int, Ref<Self>>> cache_;
-    int id_;
+    int positionID;
 };
 
 /// Where a race over one section starts.

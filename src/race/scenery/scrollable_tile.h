@@ -4,11 +4,15 @@
 
 namespace zentrail {
 
+class Image;
 class InfiniteScrollManager;
 
 /// A piece of background that moves sideways by a share of what its target moves.
 class ScrollableTile : public Component {
 public:
+    /// Set on a tile that is part of the interface.
+    Ref<Image> myImage;
+
     void Initialize(Vec3 local_position, Vec2 size, Object* followed, float speed, InfiniteScrollManager* manager);
 
     Object& MyTransform() const { return object(); }

@@ -4,19 +4,20 @@
 
 #include "engine/ui/text.h"
 #include "foundation/effects/effect_fade_v1.h"
+#include "foundation/utilities/game_data.h"
 #include "race/car/car_controller.h"
 #include "race/game_manager.h"
 
 namespace zentrail {
 namespace {
 
-constexpr int kStarCount = 3;
 constexpr float kNearMarker = 20;
 
 }  // namespace
 
 void goals_obj::OnStart() {
-    for (int i = 0; i < kStarCount; ++i) stars_container->Child(i).SetActive(i >= kStarCount - stars);
+    for (int i = 0; i < game_data::kStarCount; ++i)
+        stars_container->Child(i).SetActive(i >= game_data::kStarCount - stars);
     Run(FadeAway());
 }
 
@@ -29,7 +30,7 @@ Sequence goals_obj::FadeAway() {
 void goal_remaining_obj::OnFrame() {
     if (!finishPoint1Star || GameManager::ActiveGameMode() == GameMode::DeferredRace) return;
     const int stars = GameManager::GetLevelStars(GameManager::SelectedLevel());
-    stars_count_txt->text = std::to_string(std::clamp(stars, 1, kStarCount));
+    stars_count_txt->text = std::to_string(std::clamp(stars, 1, game_data::kStarCount));
     distance_txt->text = fmt::format("{}m", std::lround(GameManager::Instance->TargetDistance()));
     parent->SetActive(!MustHide());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "foundation/utilities/game_data.h"
 
 namespace zentrail {
 
@@ -8,7 +9,7 @@ namespace zentrail {
 class stars_3 : public Component {
 public:
     void set_stars(int stars) {
-        for (int i = 0; i < 3; ++i) object().Child(i).SetActive(i < stars);
+        for (int i = 0; i < game_data::kStarCount; ++i) object().Child(i).SetActive(i < stars);
     }
 };
 

@@ -31,10 +31,16 @@ void AdmobMediator::Request(AdKind kind) {
 
 std::unique_ptr<AdmobSdk::Ad> AdmobMediator::CreateAd(AdKind kind, const std::string& unit_id) {
     std::unique_ptr<AdmobSdk::Ad> ad = AdSdks::Installed().admob->CreateAd(kind, unit_id);
-    ad->loaded.Add(*this, &AdmobMediator::OnLoaded, kind);
-    ad->failed.Add(*this, [this, kind](const std::string& message) { OnFailed(kind, ": " + message); });
-    ad->earned.Add(*this, &AdmobMediator::OnRewardEarned);
-    ad->closed.Add(*this, &AdmobMediator::OnClosed, kind);
+    if (kind == AdKind::Interstitial) {
+        ad->loaded.Add(*this, &AdmobMediator::OnInterstitialLoaded);
+        ad->failed.Add(*this, &AdmobMediator::OnInterstitialFailed);
+        ad->closed.Add(*this, &AdmobMediator::OnInterstitialClosed);
+    } else {
+        ad->loaded.Add(*this, &AdmobMediator::OnRewardedLoaded);
+        ad->failed.Add(*this, &AdmobMediator::OnRewardedFailed);
+        ad->earned.Add(*this, &AdmobMediator::OnRewardEarned);
+        ad->closed.Add(*this, &AdmobMediator::OnRewardedClosed);
+    }
     return ad;
 }
 

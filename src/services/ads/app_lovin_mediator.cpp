@@ -47,12 +47,12 @@ void AppLovinMediator::Initialize(const std::string& sdkKey, const std::string& 
 }
 
 void AppLovinMediator::ListenTo(AppLovinEvents& listener) {
-    listener.OnInterstitialLoaded.Add(*this, &AppLovinMediator::OnLoaded, AdKind::Interstitial);
-    listener.OnInterstitialFailed.Add(*this, &AppLovinMediator::OnFailed, AdKind::Interstitial, "!");
-    listener.OnInterstitialClosed.Add(*this, &AppLovinMediator::OnClosed, AdKind::Interstitial);
-    listener.OnRewardedLoaded.Add(*this, &AppLovinMediator::OnLoaded, AdKind::Rewarded);
-    listener.OnRewardedFailed.Add(*this, &AppLovinMediator::OnFailed, AdKind::Rewarded, "!");
-    listener.OnRewardedClosed.Add(*this, &AppLovinMediator::OnClosed, AdKind::Rewarded);
+    listener.OnInterstitialLoaded.Add(*this, &AppLovinMediator::OnInterstitialLoaded);
+    listener.OnInterstitialFailed.Add(*this, &AppLovinMediator::OnInterstitialFailed, "");
+    listener.OnInterstitialClosed.Add(*this, &AppLovinMediator::OnInterstitialClosed);
+    listener.OnRewardedLoaded.Add(*this, &AppLovinMediator::OnRewardedLoaded);
+    listener.OnRewardedFailed.Add(*this, &AppLovinMediator::OnRewardedFailed, "");
+    listener.OnRewardedClosed.Add(*this, &AppLovinMediator::OnRewardedClosed);
     listener.OnRewardEarned.Add(*this, &AppLovinMediator::OnRewardEarned);
 }
 

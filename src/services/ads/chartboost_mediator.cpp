@@ -8,13 +8,13 @@ void ChartboostMediator::Initialize(bool interstitialEnabled, bool rewardedEnabl
     LogAdDetail("Initializing Chartboost...");
     ChartboostSdk& sdk = *AdSdks::Installed().chartboost;
     sdk.Start();
-    sdk.interstitial_cached.Add(*this, &ChartboostMediator::OnLoaded, AdKind::Interstitial);
-    sdk.interstitial_failed.Add(*this, &ChartboostMediator::OnError, AdKind::Interstitial);
-    sdk.interstitial_closed.Add(*this, &ChartboostMediator::OnClosed, AdKind::Interstitial);
-    sdk.video_cached.Add(*this, &ChartboostMediator::OnLoaded, AdKind::Rewarded);
-    sdk.video_failed.Add(*this, &ChartboostMediator::OnError, AdKind::Rewarded);
+    sdk.interstitial_cached.Add(*this, &ChartboostMediator::OnInterstitialLoaded);
+    sdk.interstitial_failed.Add(*this, &ChartboostMediator::OnInterstitialFailed);
+    sdk.interstitial_closed.Add(*this, &ChartboostMediator::OnInterstitialClosed);
+    sdk.video_cached.Add(*this, &ChartboostMediator::OnRewardedLoaded);
+    sdk.video_failed.Add(*this, &ChartboostMediator::OnRewardedFailed);
     sdk.video_completed.Add(*this, &ChartboostMediator::OnVideoCompleted);
-    sdk.video_closed.Add(*this, &ChartboostMediator::OnClosed, AdKind::Rewarded);
+    sdk.video_closed.Add(*this, &ChartboostMediator::OnRewardedClosed);
     sdk.video_dismissed.Add(*this, &ChartboostMediator::OnDismissRewardedVideo);
     Begin(interstitialEnabled, rewardedEnabled);
 }

@@ -21,9 +21,8 @@ private:
     bool IsLoaded(AdKind kind) const override { return AdSdks::Installed().chartboost->IsCached(kind, location); }
     void Show(AdKind kind) override { AdSdks::Installed().chartboost->Show(kind, location); }
 
-    void OnError(AdKind kind, const std::string& error) { OnFailed(kind, ": " + error); }
     void OnVideoCompleted(int reported_amount);
-    void OnDismissRewardedVideo() { OnClosed(AdKind::Rewarded); }
+    void OnDismissRewardedVideo() { OnRewardedClosed(); }
 };
 
 }  // namespace zentrail

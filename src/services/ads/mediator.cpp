@@ -36,23 +36,32 @@ void Mediator::ShowIfLoaded(AdKind kind) {
     Show(kind);
 }
 
-void Mediator::OnLoaded(AdKind kind) {
-    LogAdDetail("{} has been loaded.", Describe(kind));
-    if (kind == AdKind::Rewarded) {
-        RewardedReady();
-    } else {
-        InterstitialReady();
-    }
+void Mediator::OnInterstitialLoaded() {
+    LogAdDetail("{} interstitial has been loaded.", title_);
+    InterstitialReady();
 }
 
-void Mediator::OnFailed(AdKind kind, const std::string& detail) {
-    LogAdFault("{} failed to load{}", Describe(kind), detail);
+void Mediator::OnRewardedLoaded() {
+    LogAdDetail("{} rewarded has been loaded.", title_);
+    RewardedReady();
+}
+
+void Mediator::OnInterstitialFailed(const std::string& reason) { OnFailed(AdKind::Interstitial, reason); }
+void Mediator::OnRewardedFailed(const std::string& reason) { OnFailed(AdKind::Rewarded, reason); }
+
+void Mediator::OnFailed(AdKind kind, const std::string& reason) {
+    LogAdFault("{} failed to load{}", Describe(kind), reason.empty() ? "!" : ": " + reason);
     Retry([this, kind] { Request(kind); });
 }
 
-void Mediator::OnClosed(AdKind kind) {
+void Mediator::OnInterstitialClosed() {
     AfterAdClosed();
-    if (kind == AdKind::Rewarded ? rewarded_enabled_ : interstitial_enabled_) Request(kind);
+    if (interstitial_enabled_) RequestInterstitial();
+}
+
+void Mediator::OnRewardedClosed() {
+    AfterAdClosed();
+    if (rewarded_enabled_) RequestRewarded();
 }
 
 void Mediator::OnRewardEarned(double amount) {

@@ -40,11 +40,13 @@ protected:
     /// As in "Admob interstitial".
     std::string Describe(AdKind kind) const;
 
-    void OnLoaded(AdKind kind);
-
-    /// `detail` ends the logged line.
-    void OnFailed(AdKind kind, const std::string& detail);
-    void OnClosed(AdKind kind);
+    /// The network's callbacks. `reason` is empty when the network gives none.
+    void OnInterstitialLoaded();
+    void OnInterstitialFailed(const std::string& reason);
+    void OnInterstitialClosed();
+    void OnRewardedLoaded();
+    void OnRewardedFailed(const std::string& reason);
+    void OnRewardedClosed();
     void OnRewardEarned(double amount);
 
     void InterstitialReady();
@@ -62,6 +64,7 @@ private:
     virtual void Show(AdKind kind) = 0;
 
     void ShowIfLoaded(AdKind kind);
+    void OnFailed(AdKind kind, const std::string& reason);
 
     std::string_view title_;
     bool initialized_ = false;

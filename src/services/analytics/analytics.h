@@ -39,7 +39,7 @@ public:
                             const std::string& name2, const std::string& value2);
 };
 
-/// The older screens' reporting hook, which is connected to nothing.
+/// A hook for every button press and popup, which is connected to nothing.
 class analytics_v3 : public Component {
 public:
     static void log(std::string_view /*name*/, std::string_view /*data*/, std::string_view /*data_1*/) {}

@@ -2,9 +2,11 @@
 
 #include "engine/ui/text.h"
 #include "foundation/scene_names.h"
+#include "foundation/wallet/shop_gui.h"
 #include "meta/home/level_gui.h"
 #include "meta/wallet/money_handler.h"
 #include "race/screens/game_play_controller.h"
+#include "race/screens/racing_controller.h"
 #include "race/screens/receive_gui_popup_game_over.h"
 #include "race/screens/stars_3.h"
 #include "support/race_test.h"
@@ -96,6 +98,19 @@ TEST_F(ResultTest, AWinLeadsThroughTheChestToTheExperiencePopup) {
     EXPECT_EQ(Scenes::ActiveName(), scene_names::kHome);
     EXPECT_FALSE(game_over_GUI::Instance);
     EXPECT_TRUE(level_GUI::Instance->object().IsActiveInHierarchy());
+}
+
+TEST_F(ResultTest, AReplayStartsWithAFullTankAndNothingOfTheLastResult) {
+    Enter();
+    CrashAt(300);
+    OpenChest();
+    pilot.Tap("OK");
+    racing_controller::Replay();
+    pilot.Wait(3);
+    EXPECT_FALSE(game_over_GUI::Instance || GameManager::RaceEnded() || game_play_controller::is_new_record);
+    EXPECT_FALSE(sight::Shows("LOADING"));
+    EXPECT_GT(race().totalFuel, 90);
+    EXPECT_EQ(shop_GUI::Instance->guiCoins, 0);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ Lap ParOf(const Course& course) {
 
 std::string SurveyCard(int index, int tries) {
     const CareerCard& card = CareerCards()[index];
-    const Course course{card.track, card.mode == GameMode::LastManStanding ? std::nullopt : std::optional(card.section)};
+    const Course course = Course::Of(card);
     const Lap par = ParOf(course);
     const auto stars_of = [&](RaceSetup setup, int extra_levels, float skill) {
         setup.level = std::min(setup.level + extra_levels, UpgradeCar::kMaxLevel);

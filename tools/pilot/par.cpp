@@ -48,6 +48,10 @@ std::vector<RaceSetup> Candidates(int track) {
 
 }  // namespace
 
+Course Course::Of(const CareerCard& card) {
+    return {card.track, card.mode == GameMode::LastManStanding ? std::nullopt : std::optional(card.section)};
+}
+
 std::string Course::Key() const {
     return section ? GameModeManager::CreateTrackName(track, *section)
                    : LastManStandingManager::CreateLMSLevelName(track);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "content/data/career_catalog.h"
 #include "online/ghosts/ghost_data.h"
 #include "pilot/race.h"
 
@@ -13,6 +14,7 @@ struct Course {
     int track = 0;
     std::optional<int> section;
 
+    static Course Of(const CareerCard& card);
     std::string Key() const;
 };
 

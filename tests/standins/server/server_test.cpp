@@ -1,14 +1,11 @@
 #include "standins/server/server.h"
 
 #include <cmath>
-#include <csignal>
-#include <cstdio>
 
 #include <httplib.h>
 
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
-#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "online/api/api.h"
@@ -16,6 +13,7 @@
 #include "support/await.h"
 #include "support/engine_test.h"
 #include "support/sample_ghost.h"
+#include "support/server_program.h"
 
 namespace zentrail::server {
 namespace {
@@ -101,8 +99,11 @@ TEST_F(ServerTest, KeepsTheBestRunOfEachKindLevelAndVersion) {
     const std::string level = "odd/key ..?";
     EXPECT_FALSE(Await(api->GetChampionship(id, level)));
 
-    const std::pair<API::RunData, float> uploads_and_best[] = {
-        {SampleRun(9, false), 9}, {SampleRun(60), 60}, {SampleRun(70), 60}, {SampleRun(5, false), 60}, {SampleRun(50), 50}};
+    const std::pair<API::RunData, float> uploads_and_best[] = {{SampleRun(9, false), 9},
+                                                               {SampleRun(60), 60},
+                                                               {SampleRun(70), 60},
+                                                               {SampleRun(5, false), 60},
+                                                               {SampleRun(50), 50}};
     for (const auto& [run, best] : uploads_and_best) {
         EXPECT_TRUE(Await(api->UpdateChampionship(id, level, 2, run)));
         EXPECT_EQ(Await(api->GetChampionship(id, level))->data.runtime, best);
@@ -141,7 +142,8 @@ TEST_F(ServerTest, OpponentsAreOtherPlayersFirstAndThenHouseDrivers) {
 TEST_F(ServerTest, RefusesWhatItMustWithAnErrorRecordAndLivesOn) {
     const auto other = LogInAs("Ann");
     EXPECT_EQ(Await(api->Logout()), other);
-    for (const char* path : {"/auth/logout", "/users/1", "/championships/1/L"}) EXPECT_EQ(Fetch("GET", path).status, 401);
+    for (const char* path : {"/auth/logout", "/users/1", "/championships/1/L"})
+        EXPECT_EQ(Fetch("GET", path).status, 401);
     EXPECT_EQ(Fetch("POST", "/opponents", "{}").status, 401);
 
     const auto me = LogInAs("Bob");
@@ -208,18 +210,11 @@ TEST_F(ServerTest, StartsAfreshBesideDamagedFilesButNotOnATakenPort) {
 
 TEST_F(ServerTest, TheProgramLosesNoAcknowledgedRunWhenKilled) {
     server.reset();
-    const auto command = fmt::format("echo $$; exec '{}' --data '{}' --listen {} 2>&1",
-                                     (Assets::ShareFolder() / "../../bin/zentrail-server").string(),
-                                     server_data.path().string(), ReplaceAll(url, "http://", ""));
-    std::unique_ptr<FILE, int (*)(FILE*)> program(popen(command.c_str(), "r"), pclose);
-    int pid = 0;
-    char address[100] = "";
-    ASSERT_EQ(std::fscanf(program.get(), "%d Listening on %99s", &pid, address), 2);
+    std::optional<ServerProgram> program(std::in_place, server_data.path(), ReplaceAll(url, "http://", ""));
 
     api->InitializeUser("Ann");
     const auto id = Await(api->Login()).value_or(API::UserObject()).id;
     EXPECT_TRUE(Await(api->UpdateChampionship(id, "Level0-1", 2, SampleRun(42))));
-    kill(pid, SIGKILL);
     program.reset();
 
     StartServer();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/error.h"
+#include "engine/storage/assets.h"
+
+namespace zentrail {
+
+/// The real zentrail-server, which runs until this object kills it without warning.
+class ServerProgram {
+public:
+    /// `address` is "host:port"; port 0 takes any that is free.
+    explicit ServerProgram(const std::filesystem::path& data, const std::string& address = "127.0.0.1:0") {
+        const auto program = Assets::ShareFolder() / "../../bin/zentrail-server";
+        const auto command =
+            fmt::format("echo $$; exec '{}' --data '{}' --listen {} 2>&1", program.string(), data.string(), address);
+        output_.reset(popen(command.c_str(), "r"));
+        char url[100] = "";
+        if (std::fscanf(output_.get(), "%d Listening on %99s", &pid_, url) != 2) throw Error("no server started");
+        url_ = url;
+    }
+    ~ServerProgram() { kill(pid_, SIGKILL); }
+
+    const std::string& Url() const { return url_; }
+    std::string Address() const { return url_.substr(url_.rfind('/') + 1); }
+
+private:
+    std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, pclose};
+    int pid_ = 0;
+    std::string url_;
+};
+
+}  // namespace zentrail

@@ -51,7 +51,7 @@ TEST_F(FirstLaunchTest, LeadsFromThePolicyToAnUpgradedCarAndKeepsEverything) {
     TapThrough({"HOME", "OK", "Green Valley", "Green Valley", "OK", "Upgrade ENGINE", "PAINT"});
     pilot.Wait(1);
     pilot.TapAt(Scenes::FindByName("Paint(Clone)")->Parent()->Child(kBlue).Position().xy());
-    TapThrough({"1500", "BUY", "PLAY"});
+    TapThrough({std::to_string(Cars()[0].paints[kBlue].coin_price).c_str(), "BUY", "PLAY"});
     ExpectRaceInBlue();
     RaceAndComeHome();
 

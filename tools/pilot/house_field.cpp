@@ -16,8 +16,8 @@
 namespace zentrail {
 namespace {
 
-constexpr std::array kNames{"Axel", "Dusty", "Mabel", "Sprocket", "Nova",  "Rusty",  "Pepper", "Gus",   "Juno",
-                            "Ziggy", "Olive", "Bolt",  "Marlow",   "Pixie", "Hank", "Tilly",  "Diesel"};
+constexpr std::array kNames{"Axel",  "Dusty", "Mabel", "Sprocket", "Nova",  "Rusty", "Pepper", "Gus",   "Juno",
+                            "Ziggy", "Olive", "Bolt",  "Marlow",   "Pixie", "Hank",  "Tilly",  "Diesel"};
 
 /// Rivals drive the par car flat out, each one level better than the last; a Time Trial's target comes from them.
 constexpr int kRivals = 2;
@@ -33,7 +33,7 @@ struct Spread {
     float fastest;
     float slowest;
 };
-constexpr Spread kOnFirstTrack{1.04f, 1.2f};
+constexpr Spread kOnFirstTrack{1.04f, 1.28f};
 constexpr Spread kOnLastTrack{0.99f, 1.1f};
 
 /// Seconds by which a guest is ahead of its pace at the start, or behind it, so that places change on the way.
@@ -46,11 +46,11 @@ public:
 
     float operator()(float x, float seconds) const {
         const std::vector<GhostFrame>& frames = par_->recording.frames;
-        const auto ahead = std::find_if(frames.begin() + 1, frames.end() - 1, [x](auto& frame) { return X(frame) > x; });
+        const auto ahead =
+            std::find_if(frames.begin() + 1, frames.end() - 1, [x](auto& frame) { return X(frame) > x; });
         const GhostFrame& behind = *(ahead - 1);
         const float speed = (X(*ahead) - X(behind)) * 1000 / (ahead->timestamp - behind.timestamp);
-        const float par_seconds =
-            Lerp(behind.timestamp, ahead->timestamp, InverseLerp(X(behind), X(*ahead), x)) / 1000;
+        const float par_seconds = Lerp(behind.timestamp, ahead->timestamp, InverseLerp(X(behind), X(*ahead), x)) / 1000;
         const float lateness = seconds - par_seconds * stretch_ + head_start_ * (1 - par_seconds / par_->seconds);
         return std::max(speed / stretch_ * (1 + std::max(lateness * kGainPerSecond, -kMostEasing)), kLeastSpeed);
     }

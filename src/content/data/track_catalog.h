@@ -30,10 +30,10 @@ struct TrackSpec {
     int bar_price = 0;
     int min_level = 1;
 
-    /// Taken from a tank of 100 at every fuel tick: 0.35 lasts 63 s, and from about 0.7 every can counts.
+    /// Taken from a tank of 100 at every fuel tick: 0.35 lasts 63 s, and from about 0.55 every can counts.
     float fuel_per_tick = 0;
 
-    /// Of the ground: 1 on grass, 0.6 on snow.
+    /// Of the ground: 1 on grass, 0.5 on snow.
     float friction = 1;
 
     /// Metres a second squared: 18 on earth.

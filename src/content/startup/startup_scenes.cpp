@@ -5,6 +5,7 @@
 #include "content/kit/sorting.h"
 #include "content/popups/rolling_landscape.h"
 #include "content/services.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "foundation/scene_names.h"
@@ -44,7 +45,9 @@ kit::DialogBody TitleCard(kit::Parent panel, std::string title, float height) {
 
 void RouterScene() {
     SpawnServices();
-    if (Settings::Current().cheats) Scenes::Spawn("Cheats").Add<CheatController>();
+    if (Settings::Current().cheats && Platform::Current().Device().is_debug_build) {
+        Scenes::Spawn("Cheats").Add<CheatController>();
+    }
 
     // The router leaves within its first frame, which is never drawn, so its panels need no pictures.
     auto& router = Scenes::Spawn("Router").Add<GameCenterLogin>();

@@ -79,4 +79,9 @@ void DataFolder::Write(const fs::path& file, std::function<std::string()> make_b
 
 void DataFolder::Flush() { Current().writer.Flush(); }
 
+void DataFolder::SetAside(const std::filesystem::path& file, std::string_view reason) {
+    Flush();
+    zentrail::SetAside(Path() / file, reason);
+}
+
 }  // namespace zentrail

@@ -35,6 +35,9 @@ public:
 
     /// Waits until everything is on disk.
     static void Flush();
+
+    /// Renames a file that cannot be read to NAME.bad, after any write to it, and logs `reason` as an error.
+    static void SetAside(const std::filesystem::path& file, std::string_view reason);
 };
 
 }  // namespace zentrail

@@ -6,7 +6,6 @@
 
 #include "engine/core/error.h"
 #include "engine/storage/data_folder.h"
-#include "engine/storage/files.h"
 #include "engine/storage/nrbf.h"
 
 namespace zentrail {
@@ -40,8 +39,7 @@ public:
         try {
             return Deserialize<T>(file).value_or(T());
         } catch (const Error& error) {
-            DataFolder::Flush();
-            SetAside(DataFolder::Path() / file, error.what());
+            DataFolder::SetAside(file, error.what());
             return T();
         }
     }

@@ -31,8 +31,7 @@ CustomizationCollection::Dictionary ReadOrSetAside(const std::filesystem::path& 
         if (!collection) throw Error("it holds no object");
         return collection->GetDictionary();
     } catch (const Error& error) {
-        DataFolder::Flush();
-        SetAside(file, error.what());
+        DataFolder::SetAside(file, error.what());
         return {};
     }
 }

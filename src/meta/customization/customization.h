@@ -87,7 +87,4 @@ public:
     static std::vector<APIRecords::CarObject> GetUnlockedCarsAPI();
 };
 
-/// Whether the table has a row of that number.
-inline bool IsIndexOf(int index, const auto& table) { return index >= 0 && index < std::ssize(table); }
-
 }  // namespace zentrail

@@ -1,6 +1,7 @@
 #include "meta/customization/customization_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/tables.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/wallet/shop_gui.h"
 #include "meta/customization/choice_buttons.h"
@@ -37,7 +38,8 @@ void CustomizationManager::OnCreate() {
 
     for (int index = 0; const CarData& car : cars) {
         for (const Ref<Customizer>& picture : {car.garageCustomizer, car.previewCustomizer})
-            picture->Initialize(index, Customization::GetInt(car.carName, kPaint), Customization::GetInt(car.carName, kWheel));
+            picture->Initialize(index, Customization::GetInt(car.carName, kPaint),
+                                Customization::GetInt(car.carName, kWheel));
         ++index;
     }
     panel->SetActive(false);

@@ -1,3 +1,4 @@
+#include "engine/core/tables.h"
 #include "meta/customization/customization.h"
 #include "meta/garage/vehicle_selector.h"
 

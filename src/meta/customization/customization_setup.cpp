@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/tables.h"
 #include "engine/scene/resources.h"
 #include "foundation/prefab_paths.h"
 
@@ -64,8 +65,7 @@ std::vector<Sprite> CustomizationSetup::GetPaintsForID(int id) const {
 }
 
 CustomizationSetup::Data* CustomizationSetup::SkinOf(const Sprite& paint) {
-    const auto skin = std::ranges::find(skins, paint, &Data::Paint);
-    if (skin != skins.end()) return &*skin;
+    if (Data* skin = FindRow(skins, &Data::Paint, paint)) return skin;
     Log::Error("Paint ({}) was not found in the array of skins!", paint.Name());
     return nullptr;
 }

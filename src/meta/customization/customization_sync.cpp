@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/tables.h"
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
 #include "meta/cheats/cheat_controller.h"

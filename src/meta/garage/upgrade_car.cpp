@@ -1,6 +1,7 @@
 #include "meta/garage/upgrade_car.h"
 
 #include "engine/core/log.h"
+#include "engine/core/tables.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_bar.h"
@@ -105,7 +106,8 @@ void UpgradeCar::Buy(Category category) {
     if (CanRaise(CurrentLevel(category))) {
         Raise(category);
     } else if (!IsComplete(category)) {
-        HomeManager::Instance->OpenStoreAt(HomeManager::kCoinPacksSection, kStoreRefers[category], ui_helper::PLACE::GARAGE);
+        HomeManager::Instance->OpenStoreAt(HomeManager::kCoinPacksSection, kStoreRefers[category],
+                                           ui_helper::PLACE::GARAGE);
     }
     SetChooseItem(category);
 }
@@ -157,11 +159,20 @@ std::optional<UpgradeCar::Category> UpgradeCar::Recommended() const {
 
 void UpgradeCar::update_UI() const {
     const std::optional<Category> recommended = Recommended();
-    for (const Category category : kCategories) setup_badge_sign(*upgrade_btn[category], category == recommended);
+    if (recommended) setup_badge_sign(*upgrade_btn[*recommended], true);
+    clear_all_button_badge_except(recommended);
     badge_sign_manager::refresh_sign(badge_sign::TYPE::ALL);
 }
 
-void UpgradeCar::OpenCustomization() const { CustomizationManager::Instance->Open(vehicle_selector::SelectedCarIngame); }
+void UpgradeCar::clear_all_button_badge_except(std::optional<Category> kept) const {
+    for (const Category category : kCategories) {
+        if (category != kept) setup_badge_sign(*upgrade_btn[category], false);
+    }
+}
+
+void UpgradeCar::OpenCustomization() const {
+    CustomizationManager::Instance->Open(vehicle_selector::SelectedCarIngame);
+}
 
 void UpgradeCar::StartGame() const {
     const int car = vehicle_selector::SelectedCarIngame;

@@ -59,6 +59,9 @@ public:
     /// The home screen's panel, shown or not.
     static UpgradeCar* Instance();
 
+    /// The preference that holds one level of the car with that in-game index.
+    static std::string LevelKey(Category category, int car);
+
     /// These take an in-game index, and bring a stored level above the highest back down to it.
     static int GetLevel(Category category, int car);
     static int GetEngineLevel(int car) { return GetLevel(ENGINE, car); }
@@ -122,7 +125,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    static std::string LevelKey(Category category, int car);
     static bool IsComplete(Category category) { return CurrentLevel(category) >= kMaxLevel; }
     bool CanPayFor(int level) const;
     bool CanRaise(int level) const { return level < kMaxLevel && CanPayFor(level); }
@@ -137,6 +139,7 @@ private:
 
     std::optional<Category> Recommended() const;
     void update_UI() const;
+    void clear_all_button_badge_except(std::optional<Category> kept) const;
 };
 
 /// Has no behaviour.

@@ -1,6 +1,7 @@
 #include "meta/garage/vehicle_selector.h"
 
 #include "engine/core/log.h"
+#include "engine/core/tables.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/prefs.h"
@@ -51,6 +52,11 @@ void vehicle_selector::OnStart() {
     show_item_work(last_show_index());
 }
 
+// The store can open by itself, and a purchase made over it would bring up the upgrade panel there.
+void vehicle_selector::OnDisable() {
+    if (confirmPanel) confirmPanel->Close();
+}
+
 Object& vehicle_selector::Strip() const { return *Ref<Object>(object().FindChild(kStripName)); }
 
 garage_selector_GUI::Item& vehicle_selector::select_vehicle(int real_index) const {
@@ -61,7 +67,7 @@ void vehicle_selector::SelectVehicle(int garageIndex) {
     SelectedCarGarage = garageIndex;
     if (object().Find<garage_selector_GUI>() == nullptr) {
         SelectedCarGarage = SelectedCarIngame = 0;
-    } else if (garageIndex < 0 || garageIndex >= List().CarCount()) {
+    } else if (!IsIndexOf(garageIndex, List()._item)) {
         Log::Error("Garage index is out of range: {}", garageIndex);
     } else {
         SelectedCarIngame = select_vehicle(garageIndex).garageCar->IngameIndex();

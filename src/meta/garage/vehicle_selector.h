@@ -57,6 +57,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
 
     garage_selector_GUI& List() const { return object().Get<garage_selector_GUI>(); }
     Object& Strip() const;

@@ -4,7 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
 #include "foundation/sound/sound_manager.h"
-#include "foundation/utilities/game_data.h"
+#include "meta/garage/upgrade_car.h"
 #include "meta/garage/vehicle_selector.h"
 #include "meta/home/home_gui.h"
 #include "meta/home/level_gui.h"
@@ -18,7 +18,6 @@
 #include "meta/widgets/badge_sign.h"
 #include "online/account/user_name.h"
 #include "race/game_manager.h"
-#include "race/modes/scene_utils.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
 
@@ -41,16 +40,14 @@ void LogFirstLevels() {
 }
 
 void StartTutorialRace() {
-    GameManager::SetSelectedLevel(kTutorialLevel);
-    HomeManager::Instance->vehiclePanel->Get<vehicle_selector>().SelectVehicle(0);
-    tutorial_GUI::set_hasShown(true);
+    tutorial_GUI::SelectTutorialRace();
     GameManager::StartGame();
 }
 
 void DoubleUpgradeLevel(const std::string& key) {
     if (!Prefs::Has(key)) return;
     const int level = Prefs::GetInt(key);
-    Prefs::SetInt(key, std::clamp(SaturatedSum(level, level), 0, game_data::maxUpgradeLevel - 1));
+    Prefs::SetInt(key, std::clamp(SaturatedSum(level, level), 0, UpgradeCar::kMaxLevel));
 }
 
 }  // namespace
@@ -83,9 +80,7 @@ void HomeManager::Update128() const {
     Log::Info("updating");
     const int car_count = garage_selector_GUI::OfHome().CarCount();
     for (int car = 0; car < car_count; ++car) {
-        for (const auto key : {keys::EngineLevel, keys::WheelLevel, keys::SuspensionLevel, keys::ControlLevel}) {
-            DoubleUpgradeLevel(key(car));
-        }
+        for (const auto category : UpgradeCar::kCategories) DoubleUpgradeLevel(UpgradeCar::LevelKey(category, car));
     }
     Prefs::SetInt(keys::kUpgradesMigrated, 1);
     Prefs::Save();

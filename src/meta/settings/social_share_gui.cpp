@@ -1,6 +1,7 @@
 #include "meta/settings/social_share_gui.h"
 
 #include "engine/core/random.h"
+#include "engine/core/tables.h"
 #include "engine/graphics/look.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -40,7 +41,7 @@ void social_share_GUI::ShowTrack() const {
     const int track = Prefs::GetInt(keys::kSelectedLevel, 1);
 
     // The tutorial can be the selected level, and has no card.
-    if (track < 0 || track >= std::ssize(tracks)) return;
+    if (!IsIndexOf(track, tracks)) return;
     Exhibit(tracks[track].button->ThumbnailFrame().object(), {0, -25}, 0.5f);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "meta/tracks/map_data.h"
 #include "meta/wallet/money_handler.h"
+#include "meta/widgets/star_row.h"
 
 namespace zentrail {
 
@@ -13,10 +14,7 @@ void MapButton::InitUnlocked(const std::string& mapName, int track, int stars, i
     index = track;
     unlockedObject->SetActive(true);
     lockedObject->SetActive(false);
-    for (int i = 0; i < std::ssize(activeStars); ++i) {
-        activeStars[i]->SetActive(i < stars);
-        inactiveStars[i]->SetActive(i >= stars);
-    }
+    ShowStars(stars, activeStars, inactiveStars);
     bestDistanceText->text = fmt::format("Best: {}m", bestDistance);
     if (lastCar != nullptr) {
         carParent->DestroyChildren();

@@ -1,5 +1,6 @@
 #include "meta/tracks/map_data.h"
 
+#include "engine/core/tables.h"
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
 #include "foundation/sound/sound_manager.h"
@@ -33,7 +34,7 @@ bool TryUnlock(const map_data_item& map, int balance, int price) {
     return true;
 }
 
-void TakeToGarage(int track) {
+void ChooseForAdventure(int track) {
     GameManager::IsCareer = false;
     GameManager::ChangeRaceMode(*map_data::descriptor, *map_data::manager);
     GameManager::SetSelectedLevel(track);
@@ -54,6 +55,10 @@ void map_data::OnStart() {
     if (CheatController::UnlockLevels && !hasUnlockedAllByCheat) UnlockAllMaps();
 }
 
+void map_data::OnDisable() {
+    if (levelUnlockPanel) levelUnlockPanel->Close();
+}
+
 int map_data::first_available_for_unlock() {
     const auto& maps = ListOfHome().list_data;
     const auto first = std::ranges::find_if(maps, &map_data_item::IsUnlocked);
@@ -62,9 +67,7 @@ int map_data::first_available_for_unlock() {
 
 bool map_data::IsOpenToAdventure(int track) { return track == kTutorialLevel || ListOfHome().IsMapUnlocked(track); }
 
-bool map_data::IsMapUnlocked(int index) const {
-    return index >= 0 && index < std::ssize(list_data) && list_data[index].IsUnlocked();
-}
+bool map_data::IsMapUnlocked(int index) const { return IsIndexOf(index, list_data) && list_data[index].IsUnlocked(); }
 
 void map_data::LoadItemInfor() {
     for (map_data_item& map : list_data) map.set_data(*this);
@@ -75,7 +78,7 @@ void map_data::ChooseItem(int index) {
     if (map.ShouldShowUnlockMessage()) {
         Acknowledge(map);
     } else if (map.IsUnlocked()) {
-        TakeToGarage(index);
+        ChooseForAdventure(index);
     } else {
         OfferForSale(map);
     }

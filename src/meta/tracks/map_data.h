@@ -59,6 +59,7 @@ private:
     void OnCreate() override { Instance = this; }
     void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
 
     void Acknowledge(map_data_item& map) const;
     void OfferForSale(const map_data_item& map) const;

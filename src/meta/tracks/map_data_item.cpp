@@ -1,14 +1,15 @@
 #include "meta/tracks/map_data_item.h"
 
+#include "engine/core/tables.h"
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
+#include "meta/customization/customizer.h"
 #include "meta/tracks/map_button.h"
 #include "meta/tracks/map_data.h"
 #include "meta/wallet/money_handler.h"
 #include "online/ghosts/ghost_data.h"
 #include "online/ghosts/ghost_manager.h"
 #include "race/game_manager.h"
-#include "meta/customization/customizer.h"
 #include "race/modes/game_mode_manager.h"
 
 namespace zentrail {
@@ -21,7 +22,9 @@ bool map_data_item::ShouldShowUnlockMessage() const {
 
 bool map_data_item::IsReadyToUnlock() const { return !IsUnlocked() && MoneyHandler::Level() >= minLevelToPlay; }
 
-std::string map_data_item::RecordingNameForLevel() const { return GameModeManager::RecordingNameFor(GameManager::LevelName(level_index)); }
+std::string map_data_item::RecordingNameForLevel() const {
+    return GameModeManager::RecordingNameFor(GameManager::LevelName(level_index));
+}
 
 void map_data_item::set_data(const map_data& md) {
     if (!IsUnlocked()) {
@@ -37,7 +40,7 @@ void map_data_item::set_data(const map_data& md) {
 Object* map_data_item::MakeLastCar(const map_data& md) const {
     if (!GhostManager::RecordExists(RecordingNameForLevel())) return nullptr;
     const std::optional<GhostData> record = GhostManager::Load(RecordingNameForLevel());
-    if (!record || record->car < 0 || record->car >= std::ssize(md.car_thumbnails)) return nullptr;
+    if (!record || !IsIndexOf(record->car, md.car_thumbnails)) return nullptr;
 
     Object& thumbnail = Scenes::Instantiate(md.car_thumbnails[record->car]);
     thumbnail.Get<Customizer>().Initialize(record->car, record->paint, record->wheel);

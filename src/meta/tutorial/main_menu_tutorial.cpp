@@ -7,6 +7,7 @@
 #include "foundation/keys.h"
 #include "foundation/popups/receive_gui_popup.h"
 #include "meta/customization/customization.h"
+#include "meta/garage/upgrade_car.h"
 #include "meta/home/home_manager.h"
 #include "meta/rewards/first_bonus_gui.h"
 
@@ -16,8 +17,9 @@ namespace {
 using namespace keys;
 
 bool IsUpgraded(int car) {
-    const std::array levels{EngineLevel(car), ControlLevel(car), WheelLevel(car), SuspensionLevel(car)};
-    return std::ranges::any_of(levels, [](const std::string& key) { return Prefs::GetInt(key) > 0; });
+    return std::ranges::any_of(UpgradeCar::kCategories, [car](UpgradeCar::Category category) {
+        return UpgradeCar::GetLevel(category, car) > 0;
+    });
 }
 
 /// The welcome gift has been taken, and no reward is on the screen.

@@ -85,11 +85,15 @@ void tutorial_GUI::refresh() {
     Note("refresh");
 }
 
-void tutorial_GUI::close_and_start_game() {
+void tutorial_GUI::SelectTutorialRace() {
     set_hasShown(true);
-    GameManager::InstallAdventure();
     GameManager::SetSelectedLevel(kTutorialLevel);
     HomeManager::Instance->vehiclePanel->Get<vehicle_selector>().SelectVehicle(0);
+}
+
+void tutorial_GUI::close_and_start_game() {
+    GameManager::InstallAdventure();
+    SelectTutorialRace();
     close();
     if (settings_GUI::Instance) settings_GUI::Instance->close();
     UpgradeCar::Instance()->StartGame();

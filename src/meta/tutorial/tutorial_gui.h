@@ -19,6 +19,8 @@ public:
     static bool hasShown();
     static void set_hasShown(bool is_shown);
 
+    /// Selects the tutorial track and the first car, for a race that the caller starts.
+    static void SelectTutorialRace();
     static void load();
 
     void show_step_1();

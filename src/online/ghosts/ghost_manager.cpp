@@ -2,8 +2,8 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/tables.h"
 #include "engine/storage/data_folder.h"
-#include "engine/storage/files.h"
 #include "foundation/service.h"
 #include "online/ghosts/ghost.h"
 #include "online/ghosts/ghost_container.h"
@@ -28,8 +28,7 @@ std::optional<GhostData> LoadCompressed(const std::filesystem::path& file) {
     try {
         return FromPayload(UnpackGhost(DataFolder::Read(file)));
     } catch (const Error& error) {
-        DataFolder::Flush();
-        SetAside(file, error.what());
+        DataFolder::SetAside(file, error.what());
         return std::nullopt;
     }
 }
@@ -93,7 +92,7 @@ Ghost* GhostManager::CreateGhost(const APIRecords::ChampionshipObject& run, bool
 
 Ghost* GhostManager::Spawn(std::optional<GhostData> record, bool startReplay) const {
     if (!record || record->version != GhostData::currentGlobalVersion) return nullptr;
-    if (record->car < 0 || record->car >= std::ssize(ghosts)) {
+    if (!IsIndexOf(record->car, ghosts)) {
         Log::Error("Car index out of range: {}", record->car);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/core/tables.h"
 #include "meta/customization/customization.h"
 #include "meta/customization/customization_setup.h"
 #include "online/ghosts/ghost.h"

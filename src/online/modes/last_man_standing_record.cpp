@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/tables.h"
 #include "online/modes/last_man_standing_manager.h"
 #include "online/modes/record_file.h"
 
@@ -11,9 +12,7 @@ using Entry = LastManStandingManager::LastManStandingDataLevel;
 constexpr RecordFile<LastManStandingManager::LastManStandingData> kFile{"LastManStanding.dat", "Last man standing"};
 
 Entry* FindResult(std::string_view key) {
-    auto& entries = LastManStandingManager::Data->value().levels;
-    const auto found = std::ranges::find(entries, key, &Entry::levelIdentifier);
-    return found != entries.end() ? &*found : nullptr;
+    return FindRow(LastManStandingManager::Data->value().levels, &Entry::levelIdentifier, key);
 }
 
 bool Improves(const Entry& result, const Entry& stored) {

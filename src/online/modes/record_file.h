@@ -18,8 +18,7 @@ struct RecordFile {
         try {
             if (DataFolder::Exists(name)) return BinarySerializer::Deserialize<Data>(name).value_or(Data());
         } catch (const Error& error) {
-            DataFolder::Flush();
-            SetAside(DataFolder::Path(name), fmt::format("{} can not be loaded! {}", title, error.what()));
+            DataFolder::SetAside(name, fmt::format("{} can not be loaded! {}", title, error.what()));
         }
         Save(Data());
         return Data();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/tables.h"
 #include "online/api/api.h"
 #include "online/modes/championship_loader.h"
 #include "online/modes/record_file.h"
@@ -18,9 +19,7 @@ using Entry = TimeTrialManager::TimeTrialDataLevel;
 constexpr RecordFile<TimeTrialManager::TimeTrialData> kFile{"TimeTrial.dat", "Time trial"};
 
 Entry* FindEntry(std::string_view key) {
-    auto& entries = TimeTrialManager::Data->value().levels;
-    const auto found = std::ranges::find(entries, key, &Entry::trackName);
-    return found != entries.end() ? &*found : nullptr;
+    return FindRow(TimeTrialManager::Data->value().levels, &Entry::trackName, key);
 }
 
 }  // namespace

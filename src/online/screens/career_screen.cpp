@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/tables.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
@@ -40,8 +41,8 @@ void CareerScreen::LoadCareerData() { Data = kFile.Load(); }
 void CareerScreen::SaveCareerData() { kFile.Save(Data->value()); }
 
 CareerLevel CareerScreen::ResultOf(int careerIndex) {
-    const auto entry = std::ranges::find(Results(), careerIndex, &CareerLevel::careerIndex);
-    return entry != Results().end() ? *entry : CareerLevel{.careerIndex = careerIndex};
+    const CareerLevel* entry = FindRow(Results(), &CareerLevel::careerIndex, careerIndex);
+    return entry != nullptr ? *entry : CareerLevel{.careerIndex = careerIndex};
 }
 
 bool CareerScreen::IsUnlocked(int careerIndex) {
@@ -51,8 +52,8 @@ bool CareerScreen::IsUnlocked(int careerIndex) {
 void CareerScreen::OnCareerLevelFinished(int careerIndex, int stars, bool finished, float time, int car, int paint,
                                          int wheel) {
     const CareerLevel result{careerIndex, stars, finished, time, car, paint, wheel};
-    const auto entry = std::ranges::find(Results(), careerIndex, &CareerLevel::careerIndex);
-    if (entry == Results().end()) {
+    CareerLevel* entry = FindRow(Results(), &CareerLevel::careerIndex, careerIndex);
+    if (entry == nullptr) {
         Results().push_back(result);
     } else if (Improves(result, *entry)) {
         *entry = result;

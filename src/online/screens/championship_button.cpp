@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/widgets/star_row.h"
 #include "online/screens/career_screen.h"
 #include "online/screens/championship_screen.h"
 #include "online/screens/result_display.h"

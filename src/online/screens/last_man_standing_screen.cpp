@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "meta/tracks/map_data.h"
+#include "meta/widgets/star_row.h"
 #include "online/modes/last_man_standing_manager.h"
 #include "online/screens/result_display.h"
 

@@ -10,6 +10,7 @@
 #include "meta/home/home_manager.h"
 #include "meta/tracks/level.h"
 #include "meta/wallet/money_handler.h"
+#include "meta/widgets/star_row.h"
 #include "online/modes/online_mode_manager.h"
 #include "online/screens/career_screen.h"
 #include "online/screens/result_display.h"
@@ -34,10 +35,9 @@ void ResultBoard::OnEnable() {
     celebration->SetActive(stars == OnlineModeManager::kMostStars);
     Pay(Fill(mode));
     if (!GameManager::IsCareer) return;
-    CareerScreen::OnCareerLevelFinished(GameModeManager::CareerIndex, stars,
-                                        CarController::Instance->ReachedFinishLine(), mode.RecordingTime(),
-                                        Customization::SelectedCar, Customization::SelectedPaint,
-                                        Customization::SelectedWheel);
+    CareerScreen::OnCareerLevelFinished(
+        GameModeManager::CareerIndex, stars, CarController::Instance->ReachedFinishLine(), mode.RecordingTime(),
+        Customization::SelectedCar, Customization::SelectedPaint, Customization::SelectedWheel);
 }
 
 void ResultBoard::ShowTrack() const {

@@ -1,3 +1,4 @@
+#include "engine/storage/files.h"
 #include "foundation/records/binary_serializer.h"
 #include "foundation/records/difficulty_data.h"
 #include "support/engine_test.h"

@@ -5,6 +5,7 @@
 #include "meta/customization/customization.h"
 #include "meta/customization/customizer.h"
 #include "race/car/sprite_renderer_customizer.h"
+#include "services/ads/admob_banner.h"
 #include "support/garage_test.h"
 #include "support/save_records.h"
 
@@ -114,6 +115,17 @@ TEST_F(PaintShopTest, AStoredChoiceOutsideItsTableShowsTheFirstAndCostsNothing) 
     EXPECT_EQ(car.previewCustomizer->GetPaintSprite(), car.bodies[0].paint);
     EXPECT_EQ(car.previewCustomizer->GetWheelSprite(), shop().wheels[0].wheel);
     EXPECT_TRUE(sight::Shows("DONE"));
+}
+
+TEST_F(PaintShopTest, TheBannerKeepsToTheTopWhileTheShopIsOpen) {
+    using enum AdmobBanner::BannerPosition;
+    EnterGarage();
+    AdmobBanner& banner = *Scenes::Find<AdmobBanner>();
+    banner.SetPosition(Bottom);
+    CustomizationManager::Instance->Open(0);
+    EXPECT_EQ(banner.Position(), Top);
+    CustomizationManager::Instance->Close();
+    EXPECT_EQ(banner.Position(), Bottom);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "meta/customization/customization.h"
 
 #include "content/garage/car_tables.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "foundation/records/binary_serializer.h"
 #include "support/engine_test.h"
@@ -47,8 +48,9 @@ TEST_F(CustomizationTest, AnOlderFileKeepsItsRecordsInOrderAndGainsTheNewCar) {
 
 TEST_F(CustomizationTest, AnUnreadableFileIsSetAsideForTheDefaults) {
     const std::string sound = nrbf::Write(Looks{{new_pickup}});
-    for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() / 2), nrbf::Write(save_records::Career{}),
-                                     nrbf::Write(Looks{{{"buggy", {"Paint", "Wheel"}, {"1"}}}})}) {
+    for (const std::string& bytes :
+         {std::string(), sound.substr(0, sound.size() / 2), nrbf::Write(save_records::Career{}),
+          nrbf::Write(Looks{{{"buggy", {"Paint", "Wheel"}, {"1"}}}})}) {
         SCOPED_TRACE(bytes.size());
         DataFolder::Write(kFile, bytes);
         Load();

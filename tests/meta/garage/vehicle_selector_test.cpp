@@ -118,5 +118,17 @@ TEST_F(VehicleSelectorTest, ACarSellsAtItsPriceAndNotForOneLess) {
     EXPECT_EQ(UserManager::User->value().data.cars.size(), Cars().size());
 }
 
+TEST_F(VehicleSelectorTest, AnOfferIsWithdrawnWhenTheStoreOpensByItself) {
+    EnterGarage();
+    ReopenAt(1);
+    pilot.Tap("UNLOCK");
+    pilot.Expect("NEW CAR");
+    pilot.SetFocus(false);
+    pilot.SkipHours(1);
+    pilot.SetFocus(true);
+    pilot.Expect("DAILY REWARD");
+    EXPECT_FALSE(sight::Shows("NEW CAR"));
+}
+
 }  // namespace
 }  // namespace zentrail

@@ -1,10 +1,13 @@
 #include "engine/scene/scenes.h"
 #include "foundation/game_controller.h"
 #include "meta/cheats/cheat_controller.h"
+#include "meta/customization/customization.h"
+#include "meta/garage/upgrade_car.h"
 #include "meta/home/home_gui.h"
 #include "meta/home/home_manager.h"
 #include "meta/widgets/badge_sign.h"
 #include "race/game_manager.h"
+#include "services/ads/ad_manager.h"
 #include "support/game_test.h"
 
 namespace zentrail {
@@ -138,6 +141,51 @@ TEST_F(HomeTest, CheatsWorkOnlyInADebugBuild) {
         EXPECT_FALSE(Prefs::Has(keys::BoughtLevel(8)));
         EXPECT_EQ(GameManager::SelectedLevel(), is_debug ? 7 : 0);
     }
+}
+
+TEST_F(HomeTest, TheCheatsOwnEveryCarAndFixItsLevelsWhichThenRiseForNothing) {
+    pilot.platform.device.is_debug_build = true;
+    pilot.Restart();
+    Object& holder = Scenes::Spawn("Cheats");
+    holder.SetActive(false);
+    auto& cheats = holder.Add<CheatController>();
+    cheats._infiniteMoney = false;
+    cheats._engineUpgrade = 25;
+    cheats._wheelUpgrade = 4;
+    holder.SetActive(true);
+    GoHome(pilot);
+
+    pilot.Tap("GARAGE");
+    pilot.Wait(0.6);
+    EXPECT_THAT(Customization::GetLockedCars(0), testing::IsEmpty());
+    EXPECT_EQ(Prefs::GetInt(keys::EngineLevel(9)), 19);
+    UpgradeCar::Instance()->choose_and_upgrade(UpgradeCar::WHEEL);
+    EXPECT_EQ(UpgradeCar::GetWheelLevel(0), 5);
+    EXPECT_EQ(MoneyHandler::Coins(), 0);
+}
+
+TEST_F(HomeTest, ARequestForAnInterstitialIsServedOnceOrDropped) {
+    GoHome(pilot);
+    const auto shows_ad = [&](bool is_requested) {
+        if (is_requested) HomeManager::ShowInterstitial = true;
+        Scenes::Load("Home");
+        pilot.Wait(0.5);
+        return AdManager::Instance->IsShowingShroud();
+    };
+    EXPECT_FALSE(shows_ad(true));
+
+    pilot.frame_seconds = 0.1f;
+    pilot.WaitUntil([] { return AdManager::Instance->CanShowInterstitial(); }, "an ad to fall due", 1000);
+    EXPECT_FALSE(shows_ad(false));
+    EXPECT_TRUE(shows_ad(true));
+}
+
+TEST_F(HomeTest, ADailyBonusIsPaidInItsKindAndPresented) {
+    GoHome(pilot);
+    home_GUI::Instance->AwardDailyBonus(7, "Monday", 1, MoneyHandler::MoneyType::Bars);
+    pilot.Expect(": Monday");
+    EXPECT_EQ(MoneyHandler::Bars(), 7);
+    EXPECT_EQ(MoneyHandler::Coins(), 0);
 }
 
 }  // namespace

@@ -105,5 +105,18 @@ TEST_F(StoreTest, HidesItsListUntilTheServersClockHasAnswered) {
     pilot.Expect("COIN PACKS");
 }
 
+TEST(StoreOfflineTest, SaysSoAndStillSellsCoinPacks) {
+    Pilot pilot({.server_url = "http://zentrail.invalid"});
+    pilot.platform.online = false;
+    MoneyHandler::SetBars(20);
+    GoHome(pilot);
+    pilot.Tap("SHOP");
+    pilot.Tap("PACKS");
+    pilot.Wait(1);
+    EXPECT_TRUE(sight::Shows("No internet connection"));
+    pilot.Tap("Coin_0");
+    EXPECT_EQ(MoneyHandler::Coins(), 60'000);
+}
+
 }  // namespace
 }  // namespace zentrail

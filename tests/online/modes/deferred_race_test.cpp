@@ -1,3 +1,4 @@
+#include "engine/storage/data_folder.h"
 #include "online/ghosts/ghost.h"
 #include "online/modes/championship_loader.h"
 #include "online/modes/deferred_opponent.h"
@@ -194,6 +195,30 @@ TEST_F(DeferredRaceTest, WithoutAnAccountThePlayerIsToldAndCanTryAgain) {
 
     UserManager::User = user;
     StartRace();
+}
+
+TEST_F(DeferredRaceTest, AFifthPlaceLowersTheDifficultyAndIsReported) {
+    static DeferredRaceDescriptor crowded;
+    crowded.opponentCount = 4;
+    GameManager::ChangeRaceMode(&crowded, crowded.CreateManager(1));
+    (*GameModeManager::Difficulty)->IncreaseDifficulty(kKey);
+    ChampionshipLoader::Opponents = std::vector(4, API::ChampionshipObject{.data = EvenRun(start, finish, 1)});
+    EnterRace(pilot, {});
+    WaitForGo();
+    ArriveAt(finish, 2);
+    WaitForBoard();
+    EXPECT_EQ((*GameModeManager::Difficulty)->GetDifficulty(kKey), "easy");
+    EXPECT_THAT(DataFolder::Read("analytics-1.jsonl"),
+                testing::ContainsRegex(R"(race_end_Level0-1.*"place":"5","runtime":"00:02:0.","finished":"FIN")"));
+}
+
+TEST_F(DeferredRaceTest, TheLoaderAsksOnceAndGivesUpIfTheModeIsLeftMeanwhile) {
+    GameManager::StartGame();
+    GameManager::StartGame();
+    GameManager::ChangeRaceMode(nullptr, nullptr);
+    pilot.Expect("could not be started");
+    EXPECT_EQ(pilot.log.Count("Opponents: "), 1);
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
 }
 
 }  // namespace

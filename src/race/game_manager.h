@@ -52,6 +52,9 @@ public:
 
     /// Begins a race of the installed mode, or else an Adventure, on the selected track.
     static void StartGame();
+
+    /// The track that `StartGame` would load.
+    static int NextLevel();
     static GameMode ActiveGameMode();
 
     /// Both are false while no mode is installed.

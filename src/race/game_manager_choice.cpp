@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "foundation/keys.h"
+#include "meta/tracks/map_data.h"
 #include "race/game_manager.h"
 #include "race/modes/adventure_manager.h"
-#include "meta/tracks/map_data.h"
 
 namespace zentrail {
 
@@ -25,9 +25,13 @@ void GameManager::EnsureMode() {
     if (!*ActiveManager) InstallAdventure();
 }
 
-void GameManager::StartGame() {
+int GameManager::NextLevel() {
     // A career card may have left the number of a track behind that Adventure has not unlocked.
-    if (!*ActiveManager && !map_data::IsOpenToAdventure(SelectedLevel())) SetSelectedLevel(0);
+    return *ActiveManager || map_data::IsOpenToAdventure(SelectedLevel()) ? SelectedLevel() : 0;
+}
+
+void GameManager::StartGame() {
+    SetSelectedLevel(NextLevel());
     EnsureMode();
     (*ActiveManager)->StartGame();
 }

@@ -31,6 +31,11 @@ void Pilot::Restart() {
     Screen::Resize(options_.width, options_.height);
 }
 
+void Pilot::UseServer(std::string url) {
+    options_.server_url = std::move(url);
+    Restart();
+}
+
 void Pilot::WaitForRequests() { Workers::WaitUntilIdle(kRequestPatience); }
 
 void Pilot::Finish() {

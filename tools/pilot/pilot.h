@@ -73,6 +73,9 @@ public:
     /// Quits if need be and launches again on the same data folder, again without running a frame.
     void Restart();
 
+    /// Restarts with that game server.
+    void UseServer(std::string url);
+
     const std::filesystem::path& DataPath() const { return options_.data_folder; }
 
 private:

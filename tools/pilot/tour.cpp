@@ -6,6 +6,7 @@
 
 #include "content/data/car_catalog.h"
 #include "content/data/track_catalog.h"
+#include "content/kit/theme.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "foundation/game_controller.h"
@@ -14,6 +15,8 @@
 #include "localization/string_localized.h"
 #include "meta/settings/social_share_gui.h"
 #include "meta/wallet/money_handler.h"
+#include "online/account/user_manager.h"
+#include "online/modes/championship_loader.h"
 #include "pilot/profiles.h"
 #include "pilot/race.h"
 #include "pilot/sight.h"
@@ -66,9 +69,12 @@ void Map(Tourist& tour) {
     tour.Visit("Track1", "track for sale");
     tour.Visit(std::to_string(Track(1).coin_price), "track bought");
     tour.Visit("LEVEL", "experience");
-    tour.Follow({"MAP"});
     MoneyHandler::AddExperience(MoneyHandler::NextLevelExperienceLeft());
-    tour.Snap("level gained");
+    tour.SkipHours(24);
+    tour.Restart();
+    GoHome(tour);
+    tour.Follow({"Track0", "PLAY", "pause", "EXIT"});
+    tour.Snap("level bonus and daily gift waiting");
     tour.Follow({"LEVEL"});
     tour.Snap("level bonus", 5);
 }
@@ -93,7 +99,7 @@ void Garage(Tourist& tour) {
 }
 
 void Store(Tourist& tour) {
-    tour.Arrive(12480, 12, 2);
+    tour.Arrive(12480, 50, 2);
     tour.Visit("SHOP", "top");
     tour.Visit("FREE", "free coins");
     tour.Visit("PACKS", "packs");
@@ -104,7 +110,6 @@ void Store(Tourist& tour) {
     tour.SkipHours(24);
     tour.Restart();
     GoHome(tour);
-    tour.Snap("daily gift on the map");
     tour.Follow({"SHOP"});
     tour.Visit("DAILY", "daily reward");
     tour.Visit("COLLECT", "daily reward collected");
@@ -118,7 +123,7 @@ void Ads(Tourist& tour) {
     tour.Tap("WATCH");
     tour.Snap("video", 2);
     tour.Snap("video watched", 10);
-    tour.Tap("close");
+    tour.Tap("COLLECT");
     tour.Snap("video reward");
     tour.Follow({"OK"});
     tour.WaitUntil([] { return AdManager::Instance->CanShowInterstitial(); }, "an interstitial to be due", 600);
@@ -154,9 +159,11 @@ void Extras(Tourist& tour) {
         tour.Snap(is_track ? "share track" : "share car");
         tour.Follow({"close"});
     }
-    game_controller::show_ask_popup("Fill up the nitro?", MoneyHandler::no2CoinPrice, {}, [] {});
+    game_controller::show_ask_popup("Fill up the nitro?", MoneyHandler::no2CoinPrice, theme::Art("backdrop"), [] {});
     tour.Snap("question");
     tour.Follow({"NO"});
+    ChampionshipLoader::Instance->loadingScreen->SetActive(true);
+    tour.Snap("preparing the race");
     loading_GUI_v1::load("", false);
     tour.Snap("loading");
 }
@@ -164,7 +171,7 @@ void Extras(Tourist& tour) {
 void Adventure(Tourist& tour) {
     tour.Arrive(12480, 3, 2);
     tour.Follow({"Track0", "PLAY"});
-    tour.Snap("start");
+    tour.Snap("start", 0.3);
     tour.DriveTo(120);
     tour.Press(Key::Space);
     tour.Snap("nitro", 0.45);
@@ -179,6 +186,7 @@ void Adventure(Tourist& tour) {
 
     tour.Follow({"GARAGE", "NEXT", "PLAY"});
     tour.DriveTo(60);
+    tour.LetGo();
     tour.WaitUntil(Showing("LOW FUEL"), "the tank to run low", 120);
     tour.Snap("low fuel", 0);
     tour.WaitUntil(Reachable("OPEN"), "the tank to run dry", 120);
@@ -252,11 +260,18 @@ void Failures(Tourist& tour) {
     ArriveAtHub(tour);
     tour.Follow({"CAREER", "Card1"});
     tour.platform.fake_network = [](const HttpRequest&) { return HttpResponse{.error = "No route to the server"}; };
+    UserManager::User->reset();
     tour.Visit("PLAY", "no race");
     tour.Restart();
     GoHome(tour);
     tour.Visit("CHAMPIONSHIP", "connecting");
-    tour.Visit("SHOP", "store");
+    tour.platform.online = false;
+    // The game's own server can be reached even offline.
+    tour.UseServer("http://server.invalid");
+    GoHome(tour);
+    tour.Visit("CHAMPIONSHIP", "offline");
+    tour.Follow({"SHOP"});
+    tour.Visit("FREE", "store offline");
     tour.Quit();
     tour.log.TakeErrors("");
 }
@@ -268,6 +283,7 @@ void Tracks(Tourist& tour) {
         EnterRace(tour, {.track = track, .car = track, .level = 12});
         tour.DriveTo(260);
         tour.Snap(Track(track).name, 0);
+        tour.LetGo();
     }
 }
 

@@ -35,6 +35,8 @@ void Tourist::Arrive(int coins, int bars, int level) {
 }
 
 void Tourist::Snap(std::string_view subject, double settle) {
+    // With the mouse in a corner, no control is lit.
+    Input::FeedPointer({PointerInput::Phase::Move, {}});
     Wait(settle);
     const std::string name = ReplaceAll(ToLower(subject, "en"), " ", "-");
     const std::filesystem::path file = options_.folder / fmt::format("{}-{:02}-{}.png", chapter_, ++pictures_, name);
@@ -60,18 +62,18 @@ void Tourist::Visit(std::string_view label, std::string_view subject) {
 void Tourist::SkipAd() {
     Wait(0.3);
     if (!AdManager::Instance || !AdManager::Instance->IsShowingShroud()) return;
-    WaitUntil([] { return sight::TapPoint("close").has_value(); }, "the end of the ad");
-    Tap("close");
+    Tap("CONTINUE");
     Wait(0.5);
 }
 
 void Tourist::DriveUntil(const std::function<bool()>& condition, std::string_view what, Driver driver) {
+    LetGo();
+    driver_ = std::move(driver);
     const auto drive_on = [&] {
-        if (CarController::Instance && GameManager::RaceStarted() && !GameManager::RaceEnded()) driver.Steer();
+        if (CarController::Instance && GameManager::RaceStarted() && !GameManager::RaceEnded()) driver_.Steer();
         return condition();
     };
     WaitUntil(drive_on, what, kLongestDrive);
-    driver.LetGo();
 }
 
 void Tourist::DriveTo(float x) {

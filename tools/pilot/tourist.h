@@ -28,8 +28,10 @@ public:
     /// Taps the control and takes a picture of where it leads.
     void Visit(std::string_view label, std::string_view subject);
 
+    /// Both leave the pedal as it is, for a picture, until `LetGo`.
     void DriveUntil(const std::function<bool()>& condition, std::string_view what, Driver driver = Driver());
     void DriveTo(float x);
+    void LetGo() { driver_.LetGo(); }
 
 private:
     void SkipAd();
@@ -37,6 +39,7 @@ private:
     TourOptions options_;
     std::string chapter_;
     int pictures_ = 0;
+    Driver driver_;
 };
 
 }  // namespace zentrail

@@ -42,7 +42,7 @@ TimeTrialButton& SectionButton(kit::Parent row, int track, int section) {
     auto& button = tile.Size(kSectionSize.x, kSectionSize.y).Add<TimeTrialButton>();
     button.unlockedGO = SectionFace(tile, "Unlocked", theme::kPlain);
     button.lockedGO = SectionFace(tile, "Locked", theme::kQuiet);
-    tile.OnClick(button, &TimeTrialButton::OnClick);
+    tile.With<kit::Gleam>().OnClick(button, &TimeTrialButton::OnClick);
 
     auto number = kit::Group(tile, "Number").AlongLeft(100, 22, 24);
     kit::Label(number, "TRACK", 26).At(kit::kCenter, {0, 42});

@@ -126,12 +126,13 @@ void VideoButton(Object& garage, const HomeManager& home) {
 
 CarBuyConfirm& BuyQuestion(kit::Parent overlay) {
     auto& confirm = kit::Group(overlay, "CarBuyConfirm").Hidden().Add<CarBuyConfirm>();
-    auto dialog = kit::Dialog(confirm, "NEW CAR", {960, 800});
-    auto well = kit::Well(dialog, {840, 320});
+    auto dialog = kit::Dialog(confirm, "NEW CAR", {960, 840});
+    auto well = kit::Showcase(dialog, {860, 390});
     auto preview = kit::Group(well, "Preview").With<car_preview>();
-    for (int car = 0; car < std::ssize(Cars()); ++car) CarPicture(preview, car, {600, 280});
+    for (int car = 0; car < std::ssize(Cars()); ++car) CarPicture(preview, car, {640, 330});
 
-    confirm.messageText = kit::Paragraph(dialog, "", {840, 150});
+    confirm.messageText = kit::Paragraph(dialog, "", {840, 130}, 46);
+    confirm.messageText->style.line_spacing = kit::kBlankLineSpacing;
     auto for_coins = kit::PriceButton(dialog).Size(440, 120).OnClick(confirm, &CarBuyConfirm::BuyForCoins);
     auto for_bars = kit::PriceButton(dialog, 0, "gold").Size(440, 120).OnClick(confirm, &CarBuyConfirm::BuyForBars);
     confirm.coinButton = for_coins;
@@ -160,9 +161,10 @@ void Garage(const HomeFrame& home) {
     auto& selector = panel.Add<vehicle_selector>();
 
     workshop::Floor(panel);
+    workshop::Furniture(panel);
     workshop::Turntable(panel);
     const std::vector<Ref<Customizer>> cars = Strip(selector, list);
-    CarName(panel).At(kit::kTopLeft, {40, -24});
+    CarName(kit::Panel(panel, {400, 96}).At(kit::kTopLeft, {32, -20})).Fill({24, 0, 24, 0}).FontSize(52);
     VideoButton(panel, home.manager);
 
     auto band = ControlBand(panel);

@@ -43,6 +43,7 @@ void PaintTile(Object& root) {
     kit::Edit(root)
         .Size(248, 238)
         .With<Image>(theme::PanelSprite(theme::kBackground))
+        .With<kit::Gleam>()
         .OnClick(button, &ColorButton::OnClick);
     button.sample = kit::Icon(root, Sprite(), {216, 120}).At(kit::kTop, {0, -18});
     auto swatch = kit::Panel(root, {216, 44}, Color::White()).Named("Swatch").At(kit::kBottom, {0, 50});
@@ -56,6 +57,7 @@ void WheelTile(Object& root) {
     kit::Edit(root)
         .Size(183, 155)
         .With<Image>(theme::PanelSprite(theme::kRaised))
+        .With<kit::Gleam>()
         .OnClick(button, &WheelButton::OnClick);
     button.wheelImage = kit::Icon(root, Sprite(), {104, 104}).At(kit::kTop, {0, -10});
     Marks(root, button);

@@ -1,5 +1,6 @@
-#include "content/garage/garage_screen.h"
 #include "content/data/upgrade_prices.h"
+#include "content/garage/garage_screen.h"
+#include "content/garage/next_race.h"
 #include "content/kit/kit.h"
 #include "foundation/utilities/rotation.h"
 #include "meta/garage/upgrade_car.h"
@@ -62,7 +63,13 @@ void UpgradePanel(Object& panel, const std::vector<Ref<Customizer>>& cars) {
     Card(row, upgrades, UpgradeCar::SUSPENSION, "SUSPENSION", "suspension", upgrades.price_txt_3, upgrades.check_img_3);
     Card(row, upgrades, UpgradeCar::Control, "CONTROL", "steering", upgrades.price_txt_4, upgrades.check_img_4);
 
-    kit::PushButton(band, "PLAY", theme::kGo).Size(326, 176).At(kit::kBottomRight).OnClick(upgrades, &UpgradeCar::StartGame);
+    NextRace(band, {326, 132}).At(kit::kTopRight);
+    kit::PushButton(band, "PLAY", theme::kGo)
+        .Size(326, 132)
+        .FontSize(72)
+        .At(kit::kBottomRight)
+        .OnClick(upgrades, &UpgradeCar::StartGame)
+        .OnKey(Key::Enter);
 }
 
 }  // namespace zentrail

@@ -25,6 +25,14 @@ void Floor(kit::Parent room) {
     Prop(floor, "skirting").AlongTop(64, -64)->fit = Image::Fit::Tile;
 }
 
+void Furniture(kit::Parent room) {
+    // Places are from the foot of the wall; the outer two show only on a wide screen.
+    constexpr std::pair<const char*, Vec2> kProps[] = {
+        {"toolboard", {-490, 158}}, {"shelf", {452, 172}}, {"tyres", {-1130, 76}}, {"toolchest", {1120, 76}}};
+    for (const auto& [name, place] : kProps) Prop(room, name).At(kStand, place + Vec2{0, kStandRise + kFloorDepth});
+    Prop(room, "bunting").AlongTop(76)->fit = Image::Fit::Tile;
+}
+
 void Turntable(kit::Parent room) {
     Prop(room, "turntable").At(kStand, {0, kStandRise - 6});
     Prop(room, "beam").Span({kStand, kit::kTop}, {-430, 28, -430, kStandRise});

@@ -11,6 +11,9 @@ inline constexpr Vec2 kCarBox{720, 424};
 /// The floor, across its whole parent.
 void Floor(kit::Parent room);
 
+/// What hangs on the wall and stands along it.
+void Furniture(kit::Parent room);
+
 /// The turntable under its lamp, in the middle of its parent.
 void Turntable(kit::Parent room);
 

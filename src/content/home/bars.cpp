@@ -40,10 +40,10 @@ kit::Widget<> Tab(kit::Parent bar, const std::string& caption, std::string_view 
         kit::Group(tab, name).With<Image>(theme::ButtonSprite(tone));
     }
     auto face = kit::Row(tab, 10).At(kit::kCenter, {0, 3});
-    kit::Icon(face, icon, 58);
-    auto label = kit::Label(face, caption, 33);
+    kit::Icon(face, icon, 56);
+    auto label = kit::Label(face, caption, 31);
     label.Width(label->PreferredSize().x + 1);
-    tab.Pressable();
+    tab.With<kit::Gleam>().Pressable();
     return tab;
 }
 

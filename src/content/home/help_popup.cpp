@@ -17,16 +17,19 @@ void Tip(kit::Parent grid, std::string_view icon, std::string title, std::string
 void HelpPopup(Object& root) {
     root.DestroyWithScene();
     auto& popup = root.Add<help_GUI>();
-    auto dialog = kit::Dialog(popup, "HOW TO PLAY", {1480, 850});
+    auto dialog = kit::Dialog(popup, "HOW TO PLAY", {1480, 900});
 
+    dialog->spacing.y = 18;
     auto tips = kit::Grid(dialog, 2, 20);
-    Tip(tips, "chevron_right", "GAS", "Right pedal, right arrow or D. In the air it lifts the nose.");
-    Tip(tips, "chevron_left", "BRAKE", "Left pedal, left arrow or A. In the air it dips the nose.");
+    Tip(tips, "race/pedal_gas", "GAS", "Right pedal, right arrow or D. In the air it lifts the nose.");
+    Tip(tips, "race/pedal_brake", "BRAKE", "Left pedal, left arrow or A. In the air it dips the nose.");
     Tip(tips, "fuel", "FUEL", "The tank drains all the time. Drive through cans to fill it.");
     Tip(tips, "nitro", "NITRO", "Its button or Space gives a burst of speed. Refill in the garage.");
     Tip(tips, "star_gold", "STARS", "Every track has three. Reach the next flag and stay off the roof!");
     Tip(tips, "coin", "COINS", "They buy upgrades, paints, new cars and new tracks.");
 
+    kit::Label(dialog, "Esc pauses or goes back  ·  Enter goes on  ·  F11 fills the screen", theme::kSmallText)
+        .Tinted(theme::kFaintText);
     kit::PushButton(dialog, "TUTORIAL", theme::kGo, "play").OnClick(popup, &help_GUI::tutorial_event);
     kit::CloseButton(dialog.card).OnClick(popup, &help_GUI::close);
 }

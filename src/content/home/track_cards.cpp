@@ -6,7 +6,7 @@
 namespace zentrail {
 namespace {
 
-constexpr float kCardGap = 28;
+constexpr float kCardGap = 24;
 
 class FitColumns : public Component {
     void OnFrame() override {
@@ -20,7 +20,7 @@ kit::Widget<Button> PressableCard(kit::Parent parent, Vec2 size) {
     auto card = kit::Panel(parent, size);
     card->sprite = theme::PanelSprite(theme::kPanel, 34);
     card.Add<Shadow>(Color::Black().WithAlpha(0.3f), Vec2{0, -10});
-    auto button = card.Pressable();
+    auto button = card.With<kit::Gleam>().Pressable();
     card.object().Get<button_helper>().zoom_rate = 0.97f;
     return button;
 }

@@ -13,7 +13,7 @@ kit::Widget<> PlaySign(kit::Parent parent, Vec2 size, const theme::Tone& tone = 
 
 /// A track's card: its picture under its number and name, over a footer.
 struct TrackCard {
-    static constexpr Vec2 kSize{584, 408};
+    static constexpr Vec2 kSize{584, 364};
     static constexpr float kFooterHeight = 104;
     static constexpr kit::Margins kPictureMargins{kRimInset, kRimInset, kRimInset, kFooterHeight};
 

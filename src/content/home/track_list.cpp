@@ -23,9 +23,9 @@ void UnlockedLook(MapButton& button, Object& look) {
     auto picture = kit::Group(look, "Picture").Fill(TrackCard::kPictureMargins);
     button.carParent = kit::Group(picture, "LastCar").At(kit::kBottomLeft, {20, 0}).Size(240, 150);
 
-    auto notice = kit::Well(picture, {360, 76}, theme::kNight.WithAlpha(0.9f)).At(kit::kBottom, {0, 10});
-    kit::Label(notice, "TAP TO OPEN").Tinted(theme::kGold);
-    kit::Icon(notice, "hand", 110).At(kit::kRight, {78, 0}).With<kit::Bob>(Vec2{0, 8}, 1.0f);
+    auto notice = kit::Well(picture, {380, 72}, theme::kNight.WithAlpha(0.9f)).At(kit::kBottom, {0, 10});
+    kit::Label(notice, "CLICK TO OPEN").Tinted(theme::kGold);
+    kit::Icon(notice, "hand", 96).Turned(35).At(kit::kRight, {58, -26}).With<kit::Bob>(Vec2{0, 8}, 1.0f);
     button.unlock_notice = notice.Named("Notice");
 
     const BestResult best = AddBestResult(CardFooter(look));
@@ -73,7 +73,7 @@ void Purse(kit::Parent parent) {
 
 LevelUnlockPanel& UnlockPopup(Object& overlay) {
     auto& popup = kit::Group(overlay, "UnlockTrack").Hidden().Add<LevelUnlockPanel>();
-    auto dialog = kit::Dialog(popup, "TRACK", {1380, 660});
+    auto dialog = kit::Dialog(popup, "TRACK", {1480, 660});
     dialog->spacing.y = 32;
     dialog.outside.OnClick(popup, &LevelUnlockPanel::Close);
     popup.title = dialog.title;
@@ -84,9 +84,10 @@ LevelUnlockPanel& UnlockPopup(Object& overlay) {
     popup.preview = kit::Group(frame, "Preview").Fill(kRimInset).Add<Image>(Sprite(), Image::Fit::Cover);
     PictureRim(frame, theme::kText);
 
-    auto offer = kit::Group(row, "Offer").At(kit::kCenter).Size(560, 380);
-    popup.message = kit::Paragraph(offer, "", {560, 230}, 64).At(kit::kTop, {0, -6});
+    auto offer = kit::Group(row, "Offer").At(kit::kCenter).Size(680, 380);
+    popup.message = kit::Paragraph(offer, "", {680, 230}, 64).At(kit::kTop, {0, -6});
     popup.message->style.wrap = false;
+    popup.message->style.line_spacing = kit::kBlankLineSpacing;
     popup.unlockedPanel = kit::Group(offer, "Unlocked").AlongBottom(124);
     popup.lockedPanel = kit::Group(offer, "Locked").AlongBottom(124);
     popup.buyCoinButtonText =

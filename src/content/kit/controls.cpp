@@ -13,7 +13,9 @@ constexpr float kBarLane = 40;
 constexpr float kListPadding = 16;
 
 Widget<Image> Keycap(Parent parent, std::string name, const theme::Tone& tone, Vec2 size) {
-    return Widget(parent->AddChild(std::move(name)).Add<Image>(theme::ButtonSprite(tone))).Size(size.x, size.y);
+    return Widget(parent->AddChild(std::move(name)).Add<Image>(theme::ButtonSprite(tone)))
+        .Size(size.x, size.y)
+        .With<Gleam>();
 }
 
 Widget<Image> Capsule(Parent parent, std::string name, Color fill, Vec2 size) {

@@ -37,6 +37,13 @@ Widget<Image> Rays(Parent parent, float size, Color color) {
     return Icon(parent, "rays", size).Named("Rays").Tinted(color).With<Spin>(18.0f);
 }
 
+Widget<Image> Showcase(Parent parent, Vec2 size) {
+    auto stage = Well(parent, size);
+    Icon(stage, "glow", size.y).Tinted(theme::kGold.WithAlpha(0.4f));
+    Rays(stage, size.y);
+    return stage;
+}
+
 Widget<Image> Spinner(Parent parent, float size) {
     return Icon(parent, "spinner", size).Named("Spinner").With<Spin>(300.0f);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/kit/gleam.h"
 #include "content/kit/motion.h"
 #include "content/kit/theme.h"
 #include "content/kit/widget.h"
@@ -55,19 +56,25 @@ Widget<Text> Label(Parent parent, std::string text, float font_size = theme::kBo
 /// Running text without an outline, wrapped and if need be shrunk to fit its box.
 Widget<Text> Paragraph(Parent parent, std::string text, Vec2 size, float font_size = theme::kBodyText);
 
+/// The `line_spacing` at which a text with an empty line between every two reads as if it had none.
+inline constexpr float kBlankLineSpacing = 0.66f;
+
 /// A picture that keeps its shape within its box and lets the pointer through.
 Widget<Image> Icon(Parent parent, std::string_view icon, float size = 72);
 Widget<Image> Icon(Parent parent, Sprite sprite, Vec2 size);
 
 /// Slowly turning light, to go behind a prize.
 Widget<Image> Rays(Parent parent, float size, Color color = theme::kGold.WithAlpha(0.5f));
+
+/// A well with a glow and rays in it, to show a prize in.
+Widget<Image> Showcase(Parent parent, Vec2 size);
 Widget<Image> Spinner(Parent parent, float size = 96);
 
 /// An icon and a value on a dark capsule, 300 × 68.
 Widget<Image> Pill(Parent parent, std::string_view icon, std::string text = "0");
 
-/// A title on a red band with folded ends; `Caption` is its text.
-Widget<> Ribbon(Parent parent, std::string title, float width);
+/// A title on a band with folded ends; `Caption` is its text.
+Widget<> Ribbon(Parent parent, std::string title, float width, const theme::Tone& tone = theme::kDanger);
 
 /// 440 × 108 and named after its caption. Icon and caption follow whatever size it is given.
 Widget<Button> PushButton(Parent parent, std::string caption, const theme::Tone& tone = theme::kPlain,

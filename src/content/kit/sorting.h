@@ -17,6 +17,9 @@ inline constexpr int kPopups = 20;
 /// Questions that a popup asks.
 inline constexpr int kQuestions = 30;
 inline constexpr int kFlyingCurrency = 40;
+
+/// Over the flying currency, which stands still while the game is paused.
+inline constexpr int kPause = 45;
 inline constexpr int kLoading = 50;
 inline constexpr int kClickCatcher = 60;
 inline constexpr int kAdShroud = 70;

@@ -49,11 +49,12 @@ Widget<Image> Pill(Parent parent, std::string_view icon, std::string text) {
     return pill;
 }
 
-Widget<> Ribbon(Parent parent, std::string title, float width) {
+Widget<> Ribbon(Parent parent, std::string title, float width, const theme::Tone& tone) {
     auto ribbon = Edit(parent->AddChild("Ribbon")).Size(width, kRibbonHeight);
-    Icon(ribbon, "ribbon_tail", 100).At(kLeft, {-62, -22});
-    Icon(ribbon, "ribbon_tail", 100).At(kRight, {62, -22}).object().SetLocalScale({-1, 1});
-    Surface(ribbon, "Band", theme::ButtonSprite(theme::kDanger, 18), {}).Fill();
+    const Sprite tail = theme::RibbonTailSprite(tone);
+    Icon(ribbon, tail, {100, 100}).At(kLeft, {-62, -22});
+    Icon(ribbon, tail, {100, 100}).At(kRight, {62, -22}).object().SetLocalScale({-1, 1});
+    Surface(ribbon, "Band", theme::ButtonSprite(tone, 18), {}).Fill();
     Object& words = ribbon->AddChild("Title");
     words.Add<Text>(std::move(title), TextStyle{.size = theme::kTitleText});
     Edit(words).Fill({32, 16, 32, 22}).With<text_helper>();

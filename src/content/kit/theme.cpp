@@ -10,11 +10,14 @@ constexpr float kOutline = 6;
 /// The part of a sliced sprite that stretches.
 constexpr float kMiddle = 16;
 
+std::string Hex(Color color) {
+    return fmt::format("#{:02X}{:02X}{:02X}", RoundToInt(color.r * 255), RoundToInt(color.g * 255),
+                       RoundToInt(color.b * 255));
+}
+
 std::string Box(Vec2 corner, Vec2 size, float radius, Color fill) {
-    return fmt::format(
-        R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="#{:02X}{:02X}{:02X}" fill-opacity="{}"/>)",
-        corner.x, corner.y, size.x, size.y, radius, RoundToInt(fill.r * 255), RoundToInt(fill.g * 255),
-        RoundToInt(fill.b * 255), fill.a);
+    return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="{}" fill-opacity="{}"/>)", corner.x,
+                       corner.y, size.x, size.y, radius, Hex(fill), fill.a);
 }
 
 Sprite Sliced(std::string_view name, float border, const std::string& shapes) {
@@ -52,6 +55,19 @@ Sprite PanelSprite(Color fill, float radius, Color outline) {
 Sprite RoundedSprite(float radius) {
     const float side = 2 * radius + kMiddle;
     return Sliced("rounded", radius, Box({}, {side, side}, radius, Color::White()));
+}
+
+Sprite GleamSprite() {
+    constexpr float kRadius = 20;
+    constexpr float kSide = 2 * kRadius + kMiddle;
+    return Sliced("gleam", kRadius, Box({}, {kSide, kSide}, kRadius, Color::White().WithAlpha(0.12f)));
+}
+
+Sprite RibbonTailSprite(const Tone& tone) {
+    constexpr auto kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="92" height="96">
+        <path d="{0}" fill="{1}"/><path d="M50 6H86V90L50 70Z" fill-opacity=".27"/>
+        <path d="{0}" fill="none" stroke="{2}" stroke-width="6" stroke-linejoin="round"/></svg>)";
+    return Sprite::FromSvg("ribbon_tail", fmt::format(kSvg, "M86 6H6L32 48L6 90H86Z", Hex(tone.lip), Hex(kInk)));
 }
 
 }  // namespace zentrail::theme

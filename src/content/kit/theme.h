@@ -67,4 +67,10 @@ Sprite ButtonSprite(const Tone& tone, float radius = 26);
 Sprite PanelSprite(Color fill, float radius = 26, Color outline = kInk);
 Sprite RoundedSprite(float radius);
 
+/// A faint light of a button's shape, to lie over it.
+Sprite GleamSprite();
+
+/// The folded left end of a ribbon.
+Sprite RibbonTailSprite(const Tone& tone);
+
 }  // namespace zentrail::theme

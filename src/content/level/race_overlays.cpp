@@ -17,6 +17,22 @@ namespace {
 
 constexpr Color kPaper = Color::Hex(0xF2F3EE);
 constexpr Vec2 kTagSize{280, 44};
+constexpr Vec2 kNamePlace{0, 14};
+constexpr Vec2 kBelowName{0, -18};
+
+/// Points down at a tag's car, or sideways from beside the name at one that is out of view.
+class TagPointer : public Component {
+    void OnLateFrame() override {
+        const auto& tag = object().Parent()->Get<NameTag>();
+        if (tag.Side() == std::exchange(side_, tag.Side())) return;
+        const auto side = static_cast<float>(tag.Side());
+        const float reach = std::min(tag.nameText->PreferredSize().x, kTagSize.x) / 2 + 18;
+        object().SetLocalPosition(side_ == 0 ? kBelowName : Vec2{side * reach, kNamePlace.y});
+        object().SetLocalRotation(90 * side);
+    }
+
+    int side_ = 0;
+};
 
 void NameTagTemplate(Object& root) {
     auto& tag = root.Add<NameTag>();
@@ -26,14 +42,15 @@ void NameTagTemplate(Object& root) {
 
     Object& name = root.AddChild("Name");
     name.layout.size = kTagSize;
-    name.SetLocalPosition({0, 14});
+    name.SetLocalPosition(kNamePlace);
     tag.nameText = name.Add<Text>("", TextStyle{.size = 34});
     tag.nameText->color = kPaper;
     name.Add<Outline>(theme::kInk);
 
     Object& pointer = root.AddChild("Pointer");
     pointer.layout.size = {28, 21};
-    pointer.SetLocalPosition({0, -18});
+    pointer.SetLocalPosition(kBelowName);
+    pointer.Add<TagPointer>();
     pointer.Add<Image>(Sprite::Load("art/race/name_pointer.svg"));
 }
 
@@ -54,7 +71,7 @@ void NameTagLayer(Object& root) {
 
     // A tag at the edge of this area is still whole, and clear of the counters above and the pedals below.
     Object& area = root.AddChild("Area");
-    area.layout = {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {-kTagSize.x - 40, -620}};
+    area.layout = {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {-kTagSize.x - 72, -620}};
     area.Add<NameTagManager>().tag_template = {"NameTag", NameTagTemplate};
 }
 

@@ -31,7 +31,7 @@ void Buggy(Object& root, float car_x) {
 
 void RollingLandscape(Object& root, float car_x) {
     kit::Block(root, Color::White()).Fill({.bottom = kRollingGroundHeight})->sprite = theme::Art("loading/sky");
-    auto glow = kit::Icon(root, "glow", 900).At({0.74f, 0}, {0, 250}).Tinted(Color::Hex(0xFFD98A, 0.8f));
+    auto glow = kit::Icon(root, "glow", 900).At(kit::kBottom, {car_x + 330, 160}).Tinted(Color::Hex(0xFFD98A, 0.8f));
     kit::Well(glow, {200, 200}, Color::Hex(0xFFF0C2))->sprite = theme::RoundedSprite(100);
     Scenery(root, "loading/mountains", kRollingGroundHeight + 40, 0.04f);
     Scenery(root, "loading/hills", kRollingGroundHeight - 10, 0.25f);

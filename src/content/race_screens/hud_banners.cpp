@@ -1,5 +1,6 @@
 #include "content/race_screens/hud_parts.h"
 #include "content/race_screens/race_screens.h"
+#include "race/modes/track_markers.h"
 #include "race/screens/goals.h"
 #include "race/screens/play_gui.h"
 
@@ -45,9 +46,13 @@ void AddBanners(play_GUI& hud) {
 void GoalBanner(Object& root) {
     auto& goal = root.Add<goals_obj>();
     kit::Edit(root).At(kBannerPlace);
-    kit::Ribbon(root, "YOUR GOAL", 460).At(kit::kCenter, {0, 104});
-    goal.stars_container = kit::Row(root, 8).At(kit::kCenter, {0, -24});
-    for (int i = 0; i < 3; ++i) kit::Icon(goal.stars_container, "star_gold", 124);
+    kit::Ribbon(root, "YOUR GOAL", 460).At(kit::kCenter, {0, 120});
+    auto line = kit::Row(root, 16).At(kit::kCenter, {0, 12}).With<Image>(theme::PanelSprite(theme::kPanel, 50));
+    line->padding = {36, 12};
+    goal.stars_container = kit::Row(line, 4);
+    for (int i = 0; i < 3; ++i) kit::Icon(goal.stars_container, "star_gold", 80);
+    const float metres = AdventureTrackEnd::GetByID(AdventureTrackEnd::NextID()).Position().x;
+    kit::Label(line, fmt::format("{:.0f}m", metres), theme::kTitleText);
 }
 
 void GoalIndicator(Object& root) {

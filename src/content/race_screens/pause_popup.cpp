@@ -8,8 +8,7 @@ namespace zentrail {
 
 void PausePopup(Object& root) {
     auto& pause = root.Add<pause_GUI>();
-    // The goal banner and indicator lie on the popup layer, which would otherwise be in front.
-    root.Add<Canvas>(sorting::kQuestions);
+    root.Add<Canvas>(sorting::kPause);
     auto dialog = kit::Dialog(pause, "PAUSED", {720, 590});
     dialog.outside.OnClick(pause, &pause_GUI::Resume, true);
     kit::PushButton(dialog, "RESUME", theme::kGo, "play")

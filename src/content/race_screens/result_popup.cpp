@@ -30,22 +30,23 @@ void Sparkles(kit::Parent parent, std::initializer_list<Vec2> places) {
     }
 }
 
+Text& Headline(kit::Parent parent, const theme::Tone& tone) {
+    return *kit::Ribbon(parent, "", 860, tone).Height(140).At(kit::kCenter, kHeadline).FontSize(84).Caption();
+}
+
 void WinDecorations(game_over_GUI& result) {
     result.WIN_GROUP = kit::Group(result.adventureGO, "Win");
     result.BgWin = kit::Block(result.WIN_GROUP, Color::Hex(0x101F4A, 0.8f));
     kit::Rays(result.WIN_GROUP, 1700, theme::kGold.WithAlpha(0.3f)).At(kit::kCenter, kStars);
     kit::Icon(result.WIN_GROUP, "glow", 900).At(kit::kCenter, kStars).Tinted(theme::kBuy.gloss.WithAlpha(0.5f));
     Sparkles(result.WIN_GROUP, {{-420, 270}, {400, 310}, {-330, 90}, {450, 130}, {-520, 140}, {560, 260}});
-    result.message_win_txt =
-        kit::Ribbon(result.WIN_GROUP, "", 860).Height(140).At(kit::kCenter, kHeadline).FontSize(84).Caption();
+    result.message_win_txt = Headline(result.WIN_GROUP, theme::kDanger);
 }
 
 void FailDecorations(game_over_GUI& result) {
     result.FAILED_GROUP = kit::Group(result.adventureGO, "Failed");
     result.BgFailed = kit::Block(result.FAILED_GROUP, theme::kDim);
-    auto plate = kit::Panel(result.FAILED_GROUP, {860, 140}).At(kit::kCenter, kHeadline);
-    plate->sprite = theme::ButtonSprite(theme::kQuiet);
-    result.message_failed_txt = kit::Label(plate, "", 84).Fill({32, 10, 32, theme::kLip}).Tinted(theme::kBadText);
+    result.message_failed_txt = Headline(result.FAILED_GROUP, theme::kMuted);
 }
 
 /// Three stars in an arch, the middle one the largest.

@@ -55,7 +55,7 @@ void Choices(kit::Parent column, settings_GUI& popup) {
         .At(kit::kRight, kInset)
         .OnClick(popup, &settings_GUI::ChangeName);
 
-    auto difficulty = Line(column, "trophy", "Difficulty", kChoicesWidth, kControl.x);
+    auto difficulty = Line(column, "trophy", "Rivals' difficulty", kChoicesWidth, kControl.x);
     popup.difficultyDropdown =
         kit::DropdownField(difficulty, {"EASY", "NORMAL", "HARD", "INSANE"}, kControl.x).At(kit::kRight, kInset);
     popup.difficultyDropdown->on_change.Add(settings_GUI::ChangeChampionshipDifficulty);
@@ -97,9 +97,7 @@ void SharePopup(Object& root) {
     auto dialog = kit::Dialog(popup, "", {1060, 960});
     popup.message_txt = kit::Label(dialog, "", 54).Size(880, 140).Tinted(theme::kGold);
 
-    auto stage = kit::Well(dialog, kStage);
-    kit::Icon(stage, "glow", kStage.y).Tinted(theme::kGold.WithAlpha(0.4f));
-    kit::Rays(stage, kStage.y);
+    auto stage = kit::Showcase(dialog, kStage);
 
     // A track's picture fills this and is then shown at half its size.
     popup.content_container = kit::Group(stage, "Content").At(kit::kCenter).Size(1760, 1010);

@@ -1,6 +1,8 @@
 #include "content/home/home_frame.h"
 #include "content/kit/kit.h"
+#include "content/kit/sorting.h"
 #include "content/store/store_screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/shadow.h"
 #include "meta/home/home_manager.h"
 #include "meta/home/tab_manager.h"
@@ -65,6 +67,13 @@ RewardScreenItem& Tile(kit::Parent row, RewardScreen& strip) {
     return tile;
 }
 
+/// It stands in the top bar, but only above the map, where no back button needs the room.
+kit::Widget<Button> GiftButton(Object& map) {
+    auto button = kit::IconButton(map, "gift", theme::kGo).Named("DAILY GIFT").With<Canvas>(sorting::kOverScreen);
+    button.Picture().With<kit::Throb>(1.0f, 1.2f, 0.8f);
+    return button.Size(116, 92).At(kit::kTopLeft, {560, HomeFrame::kTopBarHeight - 10});
+}
+
 }  // namespace
 
 void DailyStrip(kit::Parent list, const HomeFrame& home) {
@@ -79,12 +88,7 @@ void DailyStrip(kit::Parent list, const HomeFrame& home) {
     for (Ref<RewardScreenItem>* item : {&strip.item0, &strip.item1, &strip.item2, &strip.item3})
         *item = Tile(row, strip);
 
-    strip.rewardScreenButton = kit::PushButton(home.manager.mapPanel, "DAILY GIFT", theme::kGo, "gift")
-                                   .Size(400, 116)
-                                   .With<Shadow>(Color::Black().WithAlpha(0.45f), Vec2{0, -12})
-                                   .At(kit::kBottomRight, {-64, 24})
-                                   .OnClick(strip, &RewardScreen::Open, true)
-                                   .Hidden();
+    strip.rewardScreenButton = GiftButton(*home.manager.mapPanel).OnClick(strip, &RewardScreen::Open, true).Hidden();
     strip.marker = kit::Icon(home.tabs().item_shop, "badge", 52)
                        .Named("RewardMarker")
                        .At(kit::kTopRight, {12, 12})

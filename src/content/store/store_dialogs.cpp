@@ -7,13 +7,6 @@
 namespace zentrail {
 namespace {
 
-kit::Widget<Image> Showcase(kit::Parent dialog, Vec2 size) {
-    auto stage = kit::Well(dialog, size);
-    kit::Icon(stage, "glow", size.y).Tinted(theme::kGold.WithAlpha(0.4f));
-    kit::Rays(stage, size.y);
-    return stage;
-}
-
 kit::Widget<Stack> Bought(kit::Parent row, std::string_view pile, std::string_view icon) {
     auto bought = kit::Column(row, 0);
     kit::Icon(bought, pile, 270);
@@ -24,7 +17,7 @@ kit::Widget<Stack> Bought(kit::Parent row, std::string_view pile, std::string_vi
 PurchaseFinishedPanel& ResultPanel(Object& overlay) {
     auto& result = kit::Group(overlay, "PurchaseFinished").Hidden().Add<PurchaseFinishedPanel>();
     auto dialog = kit::Dialog(result, "THANK YOU!", {920, 720});
-    auto row = kit::Row(Showcase(dialog, {820, 420}), 48);
+    auto row = kit::Row(kit::Showcase(dialog, {820, 420}), 48);
     auto bars = Bought(row, "gold_large", "gold");
     auto coins = Bought(row, "coins_large", "coin");
     result.goldGO = bars;
@@ -48,7 +41,7 @@ void GiftPopup(Object& root) {
     root.DestroyWithScene();
     auto& popup = root.Add<first_bonus_GUI>();
     auto dialog = kit::Dialog(popup, "WELCOME!", {960, 790});
-    kit::Icon(Showcase(dialog, {860, 410}), "gift", 280).With<kit::Throb>(0.96f, 1.04f, 1.2f);
+    kit::Icon(kit::Showcase(dialog, {860, 410}), "gift", 280).With<kit::Throb>(0.96f, 1.04f, 1.2f);
     kit::Paragraph(dialog, "Here is a gift to get you rolling.", {860, 72}, 48);
     kit::PushButton(dialog, "TAKE", theme::kGo).OnClick(popup, &first_bonus_GUI::get_bonus).OnKey(Key::Enter);
 }

@@ -80,7 +80,7 @@ void CoinPacks(kit::Parent list, StoreMenu& store) {
 }
 
 void SideButton(kit::Parent column, StoreMenu& store, int section, const std::string& caption, std::string_view icon) {
-    auto key = kit::Panel(column, {kSideWidth - 24, 184}).Named(caption);
+    auto key = kit::Panel(column, {kSideWidth - 24, 184}).Named(caption).With<kit::Gleam>();
     kit::Icon(key, icon, 92).At(kit::kTop, {0, -26});
     kit::Label(key, caption, 34).AlongBottom(48, 18, 12);
     key.OnClick(store, [&store, section] { store.Scroll(section); });
@@ -110,7 +110,7 @@ Object& WaitNotice(kit::Parent area) {
 /// In the top bar, in the place of the banner that the store has switched off.
 Object& OfflineNotice(kit::Parent panel) {
     auto notice =
-        kit::Pill(panel, "offline", "No internet connection").Named("Offline").Width(HomeFrame::kBannerSize.x);
+        kit::Pill(panel, "offline", "No internet connection").Named("Offline").Width(HomeFrame::kBannerSize.x - 40);
     return notice.Tinted(theme::kDanger.lip).At(kit::kTop, {0, 90}).With<Canvas>(sorting::kOverScreen).Hidden();
 }
 

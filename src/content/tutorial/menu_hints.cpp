@@ -26,13 +26,13 @@ void MenuHints(const HomeFrame& home) {
         kit::Notice(home.overlay, "CHAMPIONSHIP", "trophy",
                     "Race against other drivers, climb the career ladder and win extra coins. Try its tab below!");
     hints.championshipPointerHand =
-        Hand(home.tabs().item_championship, {68, -4}, 90).With<Canvas>(sorting::kOverScreen);
+        Hand(home.tabs().item_championship, {56, -26}, 50).With<Canvas>(sorting::kOverScreen);
 
     hints.upgradeTutorialPanel =
         kit::Notice(home.overlay, "UPGRADES", "engine",
                     "Spend your coins on a faster car that climbs better and lands safer. Start with the engine!");
     const auto& upgrades = home.manager.upgradeCarPanel->Get<UpgradeCar>();
-    hints.upgradePointerHand = Hand(upgrades.upgrade_btn[UpgradeCar::ENGINE], {14, -16}, 35);
+    hints.upgradePointerHand = Hand(upgrades.upgrade_btn[UpgradeCar::ENGINE], {34, -18}, 35);
 }
 
 }  // namespace zentrail

@@ -26,6 +26,8 @@ void NameTag::OnLateFrame() {
     const Vec2 car_on_screen = manager.Camera().WorldToScreen(target->Position()).xy();
     const float scale = manager.Canvas().ScaleFactor();
     const Vec2 place = manager.Area().WorldRect().Clamp(car_on_screen + Offset * scale);
+    const float beyond = car_on_screen.x - place.x;
+    side_ = std::abs(beyond) < room.x / 2 * scale ? 0 : (beyond < 0 ? -1 : 1);
     spot_ = place + Vec2::Up() * WayAround(place);
     aside_ = MoveTowards(aside_, spot_.y - place.y, kDodgingSpeed * scale * Time::Delta());
     object().SetPosition(place + Vec2::Up() * aside_);

@@ -36,6 +36,9 @@ public:
     void ChangeColor(Color color);
     void ChangeFade(bool fades) { fade = fades; }
 
+    /// -1 or 1 while the tag waits at the left or the right edge for its car, and otherwise 0.
+    int Side() const { return side_; }
+
 private:
     void OnLateFrame() override;
 
@@ -48,6 +51,7 @@ private:
     /// The spot that the tag has taken, and how far it has moved aside towards it so far.
     Vec2 spot_;
     float aside_ = 0;
+    int side_ = 0;
 };
 
 /// Makes the name tags of a race and keeps them within its object's rectangle.

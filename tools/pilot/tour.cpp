@@ -201,6 +201,11 @@ void Adventure(Tourist& tour) {
     }
     tour.DriveUntil(Reachable("OPEN"), "a crash", Driver(DriveStyle::Gas));
     tour.Snap("crashed");
+
+    tour.LetGo();
+    EnterRace(tour, {.level = 10});
+    tour.DriveUntil(Reachable("OPEN"), "the third star");
+    tour.Snap("three stars");
 }
 
 /// From the garage to the first page of the result.
@@ -244,6 +249,10 @@ void TimeTrial(Tourist& tour) {
     tour.Visit("Section1-0", "locked section");
     tour.Follow({"OK"});
     tour.Visit("Section0-0", "garage");
+    tour.Follow({"PLAY"});
+    tour.WaitUntil(Showing("TARGET TIME"), "the time to run out", 120);
+    tour.Snap("out of time", 2);
+    tour.Follow({"GARAGE", "NEXT"});
     RaceOnline(tour, "trial", 200, "GARAGE");
 }
 

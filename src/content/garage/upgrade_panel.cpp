@@ -66,7 +66,7 @@ void UpgradePanel(Object& panel, const std::vector<Ref<Customizer>>& cars) {
     NextRace(band, {326, 132}).At(kit::kTopRight);
     kit::PushButton(band, "PLAY", theme::kGo)
         .Size(326, 132)
-        .FontSize(72)
+        .FontSize(theme::kTitleText)
         .At(kit::kBottomRight)
         .OnClick(upgrades, &UpgradeCar::StartGame)
         .OnKey(Key::Enter);

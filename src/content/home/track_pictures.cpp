@@ -17,8 +17,7 @@ MapList& AddMapList(Object& owner) {
 }
 
 kit::Widget<Image> PictureRim(kit::Parent parent, Color color) {
-    const Sprite rim = theme::Art("rim").WithBorders(Borders::All(34));
-    auto picture = kit::Widget(kit::Group(parent, "Rim").Add<Image>(rim)).Tinted(color);
+    auto picture = kit::Widget(kit::Group(parent, "Rim").Add<Image>(theme::RimSprite(color)));
     picture->takes_pointer = false;
     return picture;
 }

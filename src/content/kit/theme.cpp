@@ -63,6 +63,13 @@ Sprite GleamSprite() {
     return Sliced("gleam", kRadius, Box({}, {kSide, kSide}, kRadius, Color::White().WithAlpha(0.12f)));
 }
 
+Sprite RimSprite(Color color) {
+    constexpr auto kShapes = R"(
+        <rect x="7" y="7" width="70" height="70" rx="27" fill="none" stroke="{}" stroke-width="14"/>
+        <rect x="10" y="10" width="64" height="64" rx="24" fill="none" stroke="{}" stroke-width="8.5"/>)";
+    return Sliced("rim", 34, fmt::format(kShapes, Hex(kInk), Hex(color)));
+}
+
 Sprite RibbonTailSprite(const Tone& tone) {
     constexpr auto kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="92" height="96">
         <path d="{0}" fill="{1}"/><path d="M50 6H86V90L50 70Z" fill-opacity=".27"/>

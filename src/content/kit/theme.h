@@ -70,6 +70,9 @@ Sprite RoundedSprite(float radius);
 /// A faint light of a button's shape, to lie over it.
 Sprite GleamSprite();
 
+/// An outlined frame that rounds the corners of the picture under it.
+Sprite RimSprite(Color color);
+
 /// The folded left end of a ribbon.
 Sprite RibbonTailSprite(const Tone& tone);
 

@@ -10,10 +10,11 @@ namespace {
 /// Builds all that both popups have, and returns the text beside the coin.
 Text& Question(ask_popup_v0_1& popup, std::string title) {
     popup.object().Add<Canvas>(sorting::kQuestions);
-    auto dialog = kit::Dialog(popup, std::move(title), {1140, 600});
+    auto dialog = kit::Dialog(popup, std::move(title), {1240, 600});
     dialog->spacing.y = 36;
     popup.title_txt = dialog.title;
-    popup.title_txt->style.wrap = true;
+    // The title of an offer is a whole sentence.
+    kit::Edit(*dialog.title.object().Parent()).Width(1000);
     popup.message_txt = kit::Paragraph(dialog, "", {1000, 140}, 52);
 
     auto amount = kit::Row(dialog, 16);

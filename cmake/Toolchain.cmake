@@ -7,8 +7,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_COMPILE_WARNING_AS_ERROR ${ZENTRAIL_STRICT})
 
-# Designated initializers leave fields out on purpose; g++ 12 sees overlaps in std::string that are not there.
+# Designated initializers leave fields out on purpose; g++ 12 sees overlaps and overflows in std::string that are not there.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-stringop-overflow>)
 add_link_options(LINKER:--as-needed)
 
 find_program(CCACHE ccache)

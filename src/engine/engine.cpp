@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/core/future.h"
 #include "engine/core/random.h"
 #include "engine/core/static.h"
@@ -15,8 +17,20 @@
 #include "engine/ui/shortcut.h"
 
 namespace zentrail {
+namespace {
+
+/// Left to itself the allocator takes pictures from the heap, where each change of scenery leaves holes of megabytes.
+void KeepPicturesOffTheHeap() {
+    constexpr int kMebibyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMebibyte / 4);
+    // What a frame takes and gives back must not go to the system every time.
+    mallopt(M_TRIM_THRESHOLD, 16 * kMebibyte);
+}
+
+}  // namespace
 
 Engine::Engine(Platform& platform, const std::filesystem::path& data_folder) : data_folder_(data_folder) {
+    KeepPicturesOffTheHeap();
     Prefs::Open();
     Platform::SetCurrent(&platform);
     Random() = RandomStream(platform.RandomSeed());

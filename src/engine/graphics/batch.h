@@ -5,8 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/graphics/picture.h"
-
-struct SDL_Renderer;
+#include "engine/graphics/shader.h"
 
 namespace zentrail {
 
@@ -15,7 +14,9 @@ class Texture;
 /// Gathers triangles in screen pixels, and hands them to the graphics card when the way to draw them changes.
 class Batch {
 public:
-    explicit Batch(SDL_Renderer& renderer) : renderer_(renderer) {}
+    enum class Shape { UprightQuads, Triangles };
+
+    Batch();
 
     /// Clears a target of that size.
     void Begin(Vec2 size, Color background);
@@ -28,9 +29,13 @@ public:
     /// opaque and otherwise 0: an area that is worth a batch of its own is drawn without blending.
     void Use(const Texture* texture, float opaque_pixels = 0);
 
+    /// Announces about how many pixels of which shapes follow; `AddQuad` does so itself. Mesa's software has a quick
+    /// way for the parts of the screen that get nothing but upright quads, so much of one shape is drawn on its own.
+    void Expect(Shape shape, float pixels);
+
     /// Three make a triangle. A texture's (0, 0) is its bottom left corner.
     void AddVertex(Vec2 position, Pixel premultiplied, Vec2 uv = {}) {
-        vertices_.push_back({{position.x, size_.y - position.y}, premultiplied, {Clamp01(uv.x), Clamp01(1 - uv.y)}});
+        vertices_.push_back({position, premultiplied, {Clamp01(uv.x), Clamp01(1 - uv.y)}});
     }
 
     void AddQuad(const Affine& to_screen, const Rect& rect, Pixel premultiplied, const Rect& uv = {});
@@ -42,12 +47,19 @@ private:
         Vec2 uv;
     };
 
-    SDL_Renderer& renderer_;
+    const Shader& ShaderNeeded() const;
+
+    Shader placing_;
+    Shader flat_;
+    Shader plain_;
+    Shader tinted_;
     std::vector<Vertex> vertices_;
     Vec2 size_;
     Rect clip_;
     const Texture* texture_ = nullptr;
     bool blends_ = true;
+    Shape shape_ = Shape::UprightQuads;
+    float pending_pixels_ = 0;
 };
 
 inline Pixel Premultiplied(Color color) {

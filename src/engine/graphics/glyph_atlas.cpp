@@ -6,7 +6,7 @@
 namespace zentrail {
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 768;
 
 /// With a clear pixel all round, so that smooth sampling does not reach a neighbour.
 Picture Framed(const GlyphShape& shape) {
@@ -61,7 +61,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
         row_x_ = row_height_ = 0;
     }
     if (pages_.empty() || row_y_ + height > kPageSide) {
-        pages_.emplace_back(renderer_, kPageSide, kPageSide);
+        pages_.emplace_back(kPageSide, kPageSide);
         row_x_ = row_y_ = row_height_ = 0;
     }
 }

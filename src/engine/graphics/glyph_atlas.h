@@ -36,8 +36,6 @@ public:
         Rect rect = {};
     };
 
-    explicit GlyphAtlas(SDL_Renderer& renderer) : renderer_(renderer) {}
-
     /// Valid until the frame ends.
     const Entry& Get(const Key& key);
 
@@ -48,7 +46,6 @@ private:
     Entry Add(const GlyphShape& shape);
     void MakeRoom(int width, int height);
 
-    SDL_Renderer& renderer_;
     std::map<Key, Entry> entries_;
     std::deque<Texture> pages_;
     int row_x_ = 0;

@@ -21,8 +21,6 @@ class Painter {
 public:
     static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
-    explicit Painter(SDL_Renderer& renderer) : batch_(renderer), rasters_(renderer), glyphs_(renderer) {}
-
     void BeginFrame(Vec2 size, Color background);
     void EndFrame();
 

@@ -63,6 +63,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Material& material, const Affine&
     for (const Mesh::Run& run : mesh.Runs()) {
         if (!run.bounds.Overlaps(visible)) continue;
         const std::span<const MeshVertex> vertices = mesh.Vertices().subspan(run.first, run.count);
+        batch_.Expect(Batch::Shape::Triangles, run.area * pixels_per_area);
         batch_.Use(texture, run.opaque && tint.a >= 1 && texture == nullptr ? run.area * pixels_per_area : 0);
         if (texture == nullptr) {
             for (const MeshVertex& vertex : vertices)

@@ -15,8 +15,13 @@ constexpr std::size_t kMostExactSizes = 12;
 constexpr float kLeastDensity = 0.95f;
 constexpr float kMostDensity = 1.8f;
 
-/// Once the rasters hold more pixels than this many screens, those that have been idle longest go.
-constexpr float kScreensKept = 6;
+/// Rather than hold more pixels than this many screens, the cache drops what has been idle longest.
+constexpr float kScreensKept = 5;
+
+/// Only a change of scenery brings a raster of this share of the screen.
+constexpr float kSceneryShare = 0.25f;
+
+float Area(Vec2 size) { return size.x * size.y; }
 
 Vec2 WholePixels(Vec2 size) {
     return {std::clamp(std::round(size.x), 1.0f, kLongestSide), std::clamp(std::round(size.y), 1.0f, kLongestSide)};
@@ -34,7 +39,7 @@ bool IsNear(Vec2 size, Vec2 wanted) {
 }
 
 /// Small things turn and bob, and stay sharper with texels to spare; on large ones that only costs memory.
-Vec2 WithReserve(Vec2 size) { return WholePixels(size * (size.x * size.y < 400 * 400 ? 1.4f : 1.05f)); }
+Vec2 WithReserve(Vec2 size) { return WholePixels(size * (Area(size) < 400 * 400 ? 1.4f : 1)); }
 
 std::vector<int> Grid(int length) {
     const int step = std::max(kPatchSide, length / 160);
@@ -79,38 +84,50 @@ const Raster& RasterCache::Get(const Sprite& sprite, Vec2 pixels, Match match) {
         found = std::ranges::find_if(
             sizes, [&](Vec2 size) { return IsNear(size, wanted); }, SizeOf);
     }
-    if (found == sizes.end()) found = sizes.insert(found, Make(sprite, exact ? wanted : WithReserve(wanted)));
+    if (found == sizes.end()) {
+        const Vec2 size = exact ? wanted : WithReserve(wanted);
+        MakeRoom(size);
+        found = sizes.insert(found, Make(sprite, size));
+        pixels_held_ += Area(SizeOf(*found));
+    }
     found->last_frame = frame_;
     return *found;
 }
 
-void RasterCache::EndFrame() {
-    float pixels = 0;
-    std::int64_t oldest = frame_;
-    for (const auto& [sprite, sizes] : rasters_) {
-        for (const Raster& raster : sizes) {
-            pixels += SizeOf(raster).x * SizeOf(raster).y;
-            oldest = std::min(oldest, raster.last_frame);
-        }
+void RasterCache::MakeRoom(Vec2 pixels) {
+    const float screen = Area(Screen::Size());
+    // What the last frame showed is about to be drawn again, unless the scenery is changing.
+    const std::int64_t spared_from = Area(pixels) < kSceneryShare * screen ? frame_ - 1 : frame_;
+    while (pixels_held_ + Area(pixels) > kScreensKept * screen) {
+        if (!DropIdlest(spared_from)) return;
     }
-    if (oldest < frame_ && pixels > kScreensKept * Screen::Size().x * Screen::Size().y) Drop(oldest);
-    ++frame_;
 }
 
-void RasterCache::Drop(std::int64_t last_frame) {
-    for (auto& [sprite, sizes] : rasters_)
-        sizes.remove_if([&](const Raster& raster) { return raster.last_frame == last_frame; });
-    std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
+bool RasterCache::DropIdlest(std::int64_t frame) {
+    // Of two that are equally idle the larger goes.
+    const auto claim = [](const Raster& raster) { return std::pair(raster.last_frame, -Area(SizeOf(raster))); };
+    std::list<Raster>* owner = nullptr;
+    std::list<Raster>::iterator idlest;
+    for (auto& [sprite, sizes] : rasters_) {
+        const auto least = std::ranges::min_element(sizes, {}, claim);
+        if (least == sizes.end() || (owner != nullptr && claim(*idlest) <= claim(*least))) continue;
+        owner = &sizes;
+        idlest = least;
+    }
+    if (owner == nullptr || idlest->last_frame >= frame) return false;
+    pixels_held_ -= Area(SizeOf(*idlest));
+    owner->erase(idlest);
+    return true;
 }
 
-Raster RasterCache::Make(const Sprite& sprite, Vec2 pixels) const {
+Raster RasterCache::Make(const Sprite& sprite, Vec2 pixels) {
     Picture picture = sprite.Rasterize(RoundToInt(pixels.x), RoundToInt(pixels.y));
     picture.PremultiplyAlpha();
     const int width = picture.Width();
     const int height = picture.Height();
     const Borders& borders = sprite.SliceBorders();
 
-    Raster raster{.texture = Texture(renderer_, width, height),
+    Raster raster{.texture = Texture(width, height),
                   .slice_columns = SliceLines(width, sprite.Size().x, borders.left, borders.right),
                   .slice_rows = SliceLines(height, sprite.Size().y, borders.bottom, borders.top)};
     raster.texture.Write(picture);

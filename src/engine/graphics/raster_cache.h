@@ -40,20 +40,21 @@ public:
         Near,
     };
 
-    explicit RasterCache(SDL_Renderer& renderer) : renderer_(renderer) {}
-
     /// Valid until the frame ends.
     const Raster& Get(const Sprite& sprite, Vec2 pixels, Match match);
 
-    void EndFrame();
+    void EndFrame() { ++frame_; }
 
 private:
-    Raster Make(const Sprite& sprite, Vec2 pixels) const;
-    void Drop(std::int64_t last_frame);
+    static Raster Make(const Sprite& sprite, Vec2 pixels);
+    void MakeRoom(Vec2 pixels);
 
-    SDL_Renderer& renderer_;
+    /// Drops the raster that has been idle longest, if it was last drawn before `frame`.
+    bool DropIdlest(std::int64_t frame);
+
     std::unordered_map<Sprite, std::list<Raster>, Sprite::Hash> rasters_;
     std::int64_t frame_ = 0;
+    double pixels_held_ = 0;
 };
 
 }  // namespace zentrail

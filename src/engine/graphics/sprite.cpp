@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <sstream>
 
@@ -19,12 +20,20 @@ struct Sprite::Source {
     /// An SVG, cut where more attributes can be added to its root element.
     std::string svg_head;
     std::string svg_tail;
+    std::vector<float> view_box;
+
+    /// Draws the rows from `top` to `bottom`, counted from the top, of an SVG that is stretched over the picture.
+    void DrawRows(Picture& picture, int top, int bottom) const;
 
     static Source OfSvg(std::string_view origin, std::string_view text);
     static Source OfPng(std::string_view origin, std::string bytes);
 };
 
 namespace {
+
+/// A large picture is drawn in bands, each on a thread of its own and of at least this many pixels.
+constexpr int kBandPixels = 100'000;
+constexpr int kMostBands = 4;
 
 std::vector<float> NumbersOf(std::string_view element, std::string_view attribute) {
     const std::string start = fmt::format("{}=", attribute);
@@ -62,8 +71,24 @@ Sprite::Source Sprite::Source::OfSvg(std::string_view origin, std::string_view t
     std::string root(text.substr(start, end - start));
     const Vec2 size = StatedSize(root);
     if (size.x <= 0 || size.y <= 0) throw Error("{} states no size", origin);
-    if (NumbersOf(root, "viewBox").empty()) root += fmt::format(R"( viewBox="0 0 {} {}")", size.x, size.y);
-    return {.name = NameOf(origin), .size = size, .svg_head = root, .svg_tail = std::string(text.substr(end))};
+    std::vector<float> view_box = NumbersOf(root, "viewBox");
+    if (view_box.size() != 4) view_box = {0, 0, size.x, size.y};
+    return {.name = NameOf(origin),
+            .size = size,
+            .svg_head = root,
+            .svg_tail = std::string(text.substr(end)),
+            .view_box = view_box};
+}
+
+void Sprite::Source::DrawRows(Picture& picture, int top, int bottom) const {
+    const double unit = static_cast<double>(view_box[3]) / picture.Height();
+    // Of an attribute that is given twice the decoder takes the later.
+    const std::optional<Picture> rows = Picture::DecodeSvg(fmt::format(
+        R"({} width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", svg_head, picture.Width(),
+        bottom - top, view_box[0], view_box[1] + top * unit, view_box[2], (bottom - top) * unit, svg_tail));
+    if (!rows || rows->Width() != picture.Width() || rows->Height() != bottom - top)
+        throw Error("cannot draw the picture {}", name);
+    std::copy_n(rows->Data(), rows->Width() * rows->Height(), picture.Data() + top * picture.Width());
 }
 
 Sprite::Source Sprite::Source::OfPng(std::string_view origin, std::string bytes) {
@@ -111,13 +136,16 @@ bool Sprite::IsScalable() const { return source_ != nullptr && source_->png.empt
 
 Picture Sprite::Rasterize(int width, int height) const {
     if (source_ == nullptr) return {};
-    // Of an attribute that is given twice the decoder takes the later.
-    std::optional<Picture> picture =
-        IsScalable() ? Picture::DecodeSvg(fmt::format(R"({} width="{}" height="{}" preserveAspectRatio="none"{})",
-                                                      source_->svg_head, width, height, source_->svg_tail))
-                     : Picture::DecodePng(source_->png);
-    if (!picture) throw Error("cannot draw the picture {}", Name());
-    return std::move(*picture);
+    if (!IsScalable()) return Picture::DecodePng(source_->png).value();
+
+    Picture picture(width, height);
+    const int bands = std::clamp(width * height / kBandPixels, 1, std::min(kMostBands, height));
+    const auto draw = [&](int band) { source_->DrawRows(picture, height * band / bands, height * (band + 1) / bands); };
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) others.push_back(std::async(std::launch::async, draw, band));
+    draw(0);
+    for (std::future<void>& other : others) other.get();
+    return picture;
 }
 
 }  // namespace zentrail

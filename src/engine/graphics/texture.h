@@ -1,33 +1,45 @@
 #pragma once
 
-#include <memory>
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include <utility>
 
 namespace zentrail {
 
 class Picture;
 
-/// Premultiplied pixels on the graphics card, sampled smoothly. It must not outlive its renderer.
+/// Premultiplied pixels on the graphics card, sampled smoothly. It must not outlive the display.
 class Texture {
 public:
-    enum class Use { Source, Target };
-
     /// The content is undefined until it is written; throws when the card refuses.
-    Texture(SDL_Renderer& renderer, int width, int height, Use use = Use::Source);
+    Texture(int width, int height);
+    Texture(Texture&& other) noexcept
+        : id_(std::exchange(other.id_, 0)), width_(other.width_), height_(other.height_) {}
+    ~Texture();
 
     /// Puts the picture's top left pixel `x` from the left and `y` from the top.
     void Write(const Picture& picture, int x = 0, int y = 0);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    SDL_Texture* Handle() const { return texture_.get(); }
+    unsigned Id() const { return id_; }
 
 private:
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_;
+    unsigned id_ = 0;
     int width_;
     int height_;
+};
+
+/// A surface out of sight. While there is one, all drawing goes to it.
+class RenderTarget {
+public:
+    explicit RenderTarget(const Texture& texture);
+    RenderTarget(const RenderTarget&) = delete;
+    ~RenderTarget();
+
+    /// Waits for the drawing to be done, and reads a block at the bottom left corner.
+    Picture Read(int width, int height) const;
+
+private:
+    unsigned id_ = 0;
 };
 
 }  // namespace zentrail

@@ -49,8 +49,12 @@ struct Display::Video {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : VisibleDrivers(),
                                 offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display: {}", SDL_GetError());
+
+        // Nothing needs depth, and with it Mesa's software fills pixels several times more slowly.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
     }
 
     ~Video() { SDL_Quit(); }
@@ -61,12 +65,12 @@ Display::Display(const Options& options)
       window_(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_OPENGL | WindowFlags(options)),
               SDL_DestroyWindow),
-      renderer_(nullptr, SDL_DestroyRenderer) {
+      context_(nullptr, SDL_GL_DeleteContext) {
     if (!window_) throw Error("cannot open a window: {}", SDL_GetError());
-    const Uint32 vsync = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
-    renderer_.reset(SDL_CreateRenderer(Handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
-    if (!renderer_) throw Error("cannot draw with OpenGL: {}", SDL_GetError());
-    painter_ = std::make_unique<Painter>(*renderer_);
+    context_.reset(SDL_GL_CreateContext(Handle()));
+    if (!context_) throw Error("cannot draw with OpenGL: {}", SDL_GetError());
+    if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+    painter_ = std::make_unique<Painter>();
     current_display = this;
 }
 
@@ -81,7 +85,7 @@ Display& Display::Current() {
 
 void Display::Present() {
     DrawScene(*painter_);
-    SDL_RenderPresent(renderer_.get());
+    SDL_GL_SwapWindow(Handle());
 }
 
 void Display::DrawToCompletion() { DrawAndRead(1, 1); }
@@ -91,18 +95,11 @@ bool Display::HasVsync() const { return SDL_GL_GetSwapInterval() != 0; }
 
 Picture Display::DrawAndRead(int width, int height) {
     if (!target_ || target_->Width() != Screen::Width() || target_->Height() != Screen::Height()) {
-        target_ = std::make_unique<Texture>(*renderer_, Screen::Width(), Screen::Height(), Texture::Use::Target);
+        target_ = std::make_unique<Texture>(Screen::Width(), Screen::Height());
     }
-    SDL_SetRenderTarget(renderer_.get(), target_->Handle());
+    const RenderTarget target(*target_);
     DrawScene(*painter_);
-
-    Picture picture(width, height);
-    const SDL_Rect area{0, 0, width, height};
-    const int failure =
-        SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.RowBytes());
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (failure != 0) throw Error("cannot capture the screen: {}", SDL_GetError());
-    return picture;
+    return target.Read(width, height);
 }
 
 }  // namespace zentrail

@@ -5,7 +5,6 @@
 
 #include "engine/graphics/picture.h"
 
-struct SDL_Renderer;
 struct SDL_Window;
 
 namespace zentrail {
@@ -48,12 +47,12 @@ public:
 private:
     struct Video;
 
-    /// Draws out of sight and reads the top left corner of the result.
+    /// Draws out of sight and reads the bottom left corner of the result.
     Picture DrawAndRead(int width, int height);
 
     std::unique_ptr<Video> video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+    std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<Texture> target_;
 };

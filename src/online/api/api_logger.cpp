@@ -10,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/storage/data_folder.h"
-#include "engine/storage/files.h"
 
 namespace zentrail {
 namespace {
@@ -23,7 +22,7 @@ Static<std::optional<Lines>> currentLogs;
 Lines ReadLines() {
     if (!APILogger::FileExists()) return {};
     Log::Info("Loading log file: {}", APILogger::FilePath().string());
-    std::istringstream text(ReadFile(APILogger::FilePath()));
+    std::istringstream text(DataFolder::Read(APILogger::FilePath()));
     Lines lines;
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
@@ -81,11 +80,7 @@ void APILogger::Load() {
 
 void APILogger::Save() {
     zentrail::Log::Info("Saving log file: {}", FilePath().string());
-    try {
-        if (const auto text = FileText()) ReplaceFile(FilePath(), *text);
-    } catch (const Error& error) {
-        zentrail::Log::Error("Failed to save log file: {}", error.what());
-    }
+    if (auto text = FileText()) DataFolder::Write(FilePath(), std::move(*text), "Failed to save log file:");
 }
 
 }  // namespace zentrail

@@ -5,10 +5,10 @@
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
-#include "foundation/wallet/effect_earning.h"
-#include "foundation/utilities/helper.h"
-#include "foundation/wallet/shop_gui.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/utilities/helper.h"
+#include "foundation/wallet/effect_earning.h"
+#include "foundation/wallet/shop_gui.h"
 #include "meta/wallet/money_handler.h"
 #include "race/car/car_controller.h"
 #include "race/game_manager.h"
@@ -89,6 +89,7 @@ void coin_item::renew() {
 std::string coin_item::ToString() const { return fmt::format("[coin_item: {}]", count_use); }
 
 void coin_item::OnFrame() {
+    if (IsTaken()) return PayOut();
     if (!is_init_spawn) {
         SettleOnGround(distance_Y_vs_ground);
         is_raycast = true;
@@ -99,11 +100,9 @@ void coin_item::OnFrame() {
     }
 }
 
-void coin_item::OnTouched(Collider& collector) {
+bool coin_item::CanBeTakenBy(const Collider& collector) const {
     const auto* car = collector.object().FindInParents<CarController>();
-    if (car == nullptr || car->IsDead() || car->ReachedFinishLine()) return;
-    set_active(false);
-    PayOut();
+    return car != nullptr && !car->IsDead() && !car->ReachedFinishLine();
 }
 
 bool coin_item::HasFormationSettled() const {
@@ -111,6 +110,7 @@ bool coin_item::HasFormationSettled() const {
 }
 
 void coin_item::PayOut() {
+    set_active(false);
     const MoneyHandler::Effect& reward = *MoneyHandler::GetEffect("Coin");
     MoneyHandler::AddCoins(reward.coinAmount);
     MoneyHandler::AddExperience(reward.experience);

@@ -45,7 +45,7 @@ public:
 
 private:
     void OnFrame() override;
-    void OnTouched(Collider& collector) override;
+    bool CanBeTakenBy(const Collider& collector) const override;
 
     bool HasFormationSettled() const;
     void PayOut();

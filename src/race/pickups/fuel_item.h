@@ -15,7 +15,8 @@ public:
 
 private:
     void OnFrame() override;
-    void OnTouched(Collider& collector) override;
+
+    void PayOut();
 };
 
 }  // namespace zentrail

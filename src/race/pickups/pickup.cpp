@@ -16,6 +16,7 @@ void Pickup::renew() {
 }
 
 void Pickup::set_active(bool status) {
+    is_taken_ = false;
     picture->SetEnabled(status);
     SetEnabled(status);
     if (!status) trigger->SetEnabled(false);
@@ -30,7 +31,7 @@ void Pickup::SettleOnGround(float height) {
 }
 
 void Pickup::OnTriggerEnter(Collider& other) {
-    if (other.object().tag == tags::kCollector) OnTouched(other);
+    if (other.object().tag == tags::kCollector && CanBeTakenBy(other)) is_taken_ = true;
 }
 
 }  // namespace zentrail

@@ -27,10 +27,16 @@ public:
 protected:
     void SettleOnGround(float height);
 
+    /// It was collected in this frame's physics steps. Paying out waits for the frame step, since a step never
+    /// allocates.
+    bool IsTaken() const { return is_taken_; }
+
 private:
-    virtual void OnTouched(Collider& collector) = 0;
+    virtual bool CanBeTakenBy(const Collider& /*collector*/) const { return true; }
 
     void OnTriggerEnter(Collider& other) final;
+
+    bool is_taken_ = false;
 };
 
 }  // namespace zentrail

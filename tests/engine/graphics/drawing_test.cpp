@@ -198,6 +198,8 @@ TEST_F(DrawingTest, ACopiedLookDrawsTheSameAndTextFollowsItsChanges) {
     card.Add<Image>(Flag());
     auto& text = Box(card, {{0, 0}, {160, 160}}).Add<Text>("I", TextStyle{.size = 80});
     text.object().Add<Outline>();
+    // A frame that has to make its glyphs is drawn in several passes, which round differently.
+    CaptureScreen();
     const Picture original = CaptureScreen();
     EXPECT_THAT(original.At(100, 100), Shows(Color::White()));
     EXPECT_THAT(original.At(100, 132), Shows(Color::Black()));

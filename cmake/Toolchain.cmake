@@ -22,6 +22,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=(address|thread)")
+    add_library(sanitizer_hooks OBJECT tools/sanitizers/hooks.cpp)
+    link_libraries($<TARGET_OBJECTS:sanitizer_hooks>)
+endif()
+
 set(common_headers
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <stop_token> <string> <vector> <fmt/format.h>)

@@ -72,6 +72,7 @@ void Engine::Frame(float real_seconds, const std::function<void()>& draw) {
     Scheduler::RunDestruction();
     Scenes::RunPendingLoad();
     Prefs::Tick(real_seconds);
+    Scheduler::ThrowAssetError();
 }
 
 void Engine::ApplyFocus() {

@@ -83,15 +83,17 @@ void AddTourMode(CLI::App& app) {
 void AddMonkeyMode(CLI::App& app) {
     static std::int64_t frames = 100'000;
     static bool rich = false;
+    static std::vector<std::string> allowed_errors;
     CLI::App& mode = AddMode(app, "monkey", "Play at random, and print the screens reached", [](Pilot& pilot) {
         if (rich) {
             SkipIntroductions();
             OwnEverything();
         }
-        fmt::print("{}\n", fmt::join(RunMonkey(pilot, frames), "\n"));
+        fmt::print("{}\n", fmt::join(RunMonkey(pilot, frames, allowed_errors), "\n"));
     });
     mode.add_option("--frames", frames, "How long to play")->check(CLI::PositiveNumber);
     mode.add_flag("--rich", rich, "Begin with every car and track, and money to spare");
+    mode.add_option("--allow", allowed_errors, "Play on after an error line that contains this text");
 }
 
 void AddBenchMode(CLI::App& app) {

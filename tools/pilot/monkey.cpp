@@ -1,5 +1,7 @@
 #include "pilot/monkey.h"
 
+#include <map>
+
 #include <fmt/ranges.h>
 
 #include "engine/core/error.h"
@@ -12,6 +14,7 @@
 #include "foundation/popups/popup_core.h"
 #include "meta/home/home_manager.h"
 #include "meta/wallet/money_handler.h"
+#include "online/screens/result_board.h"
 #include "pilot/driver.h"
 #include "pilot/pilot.h"
 #include "pilot/sight.h"
@@ -35,12 +38,19 @@ std::vector<Button*> ReachableButtons() {
 
 bool IsRacing() { return GameManager::Instance && !GameManager::RaceEnded() && Time::Scale() > 0; }
 
+std::array<int, 4> Balances() {
+    return {MoneyHandler::Coins(), MoneyHandler::Bars(), MoneyHandler::Experience(), game_controller::NO2_amount()};
+}
+
 class Monkey {
 public:
-    explicit Monkey(Pilot& pilot) : pilot_(pilot), random_(pilot.platform.seed) {}
+    Monkey(Pilot& pilot, std::vector<std::string> allowed_errors)
+        : pilot_(pilot), random_(pilot.platform.seed), allowed_errors_(std::move(allowed_errors)) {
+        std::ranges::copy(kHarmlessErrors, std::back_inserter(allowed_errors_));
+    }
 
     std::set<std::string> Run(std::int64_t frames) {
-        while (pilot_.FramesRun() < frames) {
+        for (const std::int64_t end = pilot_.FramesRun() + frames; pilot_.FramesRun() < end;) {
             (this->*PickMove())();
             pilot_.Wait(random_.Float(0, 0.4f));
             Check();
@@ -53,7 +63,7 @@ private:
     using Move = void (Monkey::*)();
 
     Move PickMove() {
-        if (IsRacing() && random_.Int(0, 2) == 0) return &Monkey::Drive;
+        if (IsRacing() && random_.Int(0, 3) > 0) return &Monkey::Drive;
         constexpr std::pair<Move, int> kOdds[] = {
             {&Monkey::TapButton, 130}, {&Monkey::TapAnywhere, 14}, {&Monkey::Drag, 16},       {&Monkey::TurnWheel, 6},
             {&Monkey::PressKey, 14},   {&Monkey::Type, 4},         {&Monkey::SwitchFocus, 4}, {&Monkey::Idle, 7},
@@ -66,9 +76,15 @@ private:
 
     Vec2 Anywhere() { return Screen::Size() * Vec2{random_.Float(0, 1), random_.Float(0, 1)}; }
 
+    /// Takes the least tried of a few buttons, or it would seldom get past the ways back that every screen has.
     void TapButton() {
-        std::vector<Button*> buttons = ReachableButtons();
-        if (!buttons.empty()) pilot_.TapAt(random_.Pick(buttons)->object().WorldRect().Center());
+        const std::vector<Button*> buttons = ReachableButtons();
+        if (buttons.empty()) return;
+        const auto taps = [this](const Button* button) -> int& { return taps_[button->object().Path()]; };
+        const Button* button =
+            std::ranges::min({random_.Pick(buttons), random_.Pick(buttons), random_.Pick(buttons)}, {}, taps);
+        ++taps(button);
+        pilot_.TapAt(button->object().WorldRect().Center());
     }
 
     void TapAnywhere() { pilot_.TapAt(Anywhere()); }
@@ -119,12 +135,10 @@ private:
     }
 
     void Check() {
-        for (const char* line : kHarmlessErrors) pilot_.log.TakeErrors(line);
+        for (const std::string& line : allowed_errors_) pilot_.log.TakeErrors(line);
         if (const auto errors = pilot_.log.UnexpectedErrors(); !errors.empty()) Fail(errors.front());
-        if (std::min({MoneyHandler::Coins(), MoneyHandler::Bars(), MoneyHandler::Experience(),
-                      game_controller::NO2_amount()}) < 0) {
-            Fail("a balance is negative");
-        }
+        const auto is_sound = [](int now, int first) { return now >= std::min(first, 0); };
+        if (!std::ranges::equal(Balances(), first_balances_, is_sound)) Fail("a balance is negative");
         pilot_.WaitUntil([] { return !ReachableButtons().empty(); }, "a way on", kLongestWait);
     }
 
@@ -139,6 +153,7 @@ private:
             const std::string& name = popup->object().name;
             screens_.insert(name.substr(name.find(']') + 1));
         }
+        if (const auto* board = Scenes::Find<ResultBoard>()) screens_.insert(board->object().name + " board");
         if (!HomeManager::Instance) return;
         for (const Object* panel : HomeManager::Instance->mapPanel->Parent()->Children()) {
             if (panel->IsActive()) screens_.insert(panel->name);
@@ -147,11 +162,16 @@ private:
 
     Pilot& pilot_;
     RandomStream random_;
+    std::vector<std::string> allowed_errors_;
+    std::array<int, 4> first_balances_ = Balances();
+    std::map<std::string, int> taps_;
     std::set<std::string> screens_;
 };
 
 }  // namespace
 
-std::set<std::string> RunMonkey(Pilot& pilot, std::int64_t frames) { return Monkey(pilot).Run(frames); }
+std::set<std::string> RunMonkey(Pilot& pilot, std::int64_t frames, std::vector<std::string> allowed_errors) {
+    return Monkey(pilot, std::move(allowed_errors)).Run(frames);
+}
 
 }  // namespace zentrail

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "content/data/car_paints.h"
+#include "engine/core/strings.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/json.h"
 
@@ -55,7 +56,8 @@ int ReadWheelIndex(const Json& index) { return index.IntIn(0, static_cast<int>(W
 std::vector<PaintSpec> ReadPaintsWithWheels(const Json& car) {
     std::vector<PaintSpec> paints = ReadPaints(car);
     for (std::size_t index = 0; const Json& paint : car["paints"].Items())
-        paints[index++].suitable_wheels = (paint.Has("suitable_wheels") ? paint : car)["suitable_wheels"].Map(ReadWheelIndex);
+        paints[index++].suitable_wheels =
+            (paint.Has("suitable_wheels") ? paint : car)["suitable_wheels"].Map(ReadWheelIndex);
     return paints;
 }
 
@@ -63,23 +65,34 @@ WheelSpec ReadWheel(const Json& wheel) { return {Sprite::Load(wheel["picture"].A
 
 std::string CarFile(std::size_t index) { return fmt::format("cars/{}.json", index); }
 
+/// By the highest number among the files, so that a gap is reported and does not quietly end the list.
+int CarCount() {
+    int last = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Path("cars"))) {
+        if (file.path().extension() == ".json")
+            last = std::max(last, ParseInt(file.path().stem().string()).value_or(0));
+    }
+    return last + 1;
+}
+
 std::vector<CarSpec> LoadCars() {
     std::vector<CarSpec> cars;
-    do {
+    for (const int count = CarCount(); std::ssize(cars) < count;) {
         const Json file = Json::LoadAsset(CarFile(cars.size()));
         if (std::ranges::count(cars, file["name"].String(), &CarSpec::name) > 0)
             file["name"].Reject("is taken by another car");
         cars.push_back(ReadCar(file));
-    } while (Assets::Exists(CarFile(cars.size())));
+    }
     return cars;
 }
 
 }  // namespace
 
 std::array<StrutSpec, 2> StrutsOf(const AxleSpec& axle) {
-    return {{{"art/race/arm.svg", 0.36f, axle.position * Vec2{0.05f, 1} + Vec2{0, 0.35f}},
-{"art/race/spring.svg", 0.5f, {axle.position.x * 0.6f, 0.1f}},
-}};
+    return {{
+        {"art/race/arm.svg", 0.36f, axle.position * Vec2{0.05f, 1} + Vec2{0, 0.35f}},
+        {"art/race/spring.svg", 0.5f, {axle.position.x * 0.6f, 0.1f}},
+    }};
 }
 
 Rect CarSpec::Bounds() const {

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 
-#include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/storage/assets.h"
 
@@ -45,13 +44,10 @@ std::filesystem::path AudioClip::File() const { return Assets::Path(AssetOf(*thi
 
 double AudioClip::Seconds() const {
     if (name.empty()) return 0;
-    const auto [entry, is_new] = known_seconds->try_emplace(name);
-    if (is_new) {
-        const auto seconds = OggSeconds(File());
-        if (!seconds) Log::Error("{} is missing or is not Ogg Vorbis", AssetOf(*this));
-        entry->second = seconds.value_or(0);
-    }
-    return entry->second;
+    if (const auto known = known_seconds->find(name); known != known_seconds->end()) return known->second;
+    const std::optional<double> seconds = OggSeconds(File());
+    if (!seconds) throw AssetError("{} is missing or is not Ogg Vorbis", AssetOf(*this));
+    return (*known_seconds)[name] = *seconds;
 }
 
 std::optional<double> OggSeconds(const std::filesystem::path& file) {

@@ -5,7 +5,6 @@
 #include <map>
 #include <sstream>
 
-#include "engine/core/error.h"
 #include "engine/graphics/picture.h"
 #include "engine/storage/assets.h"
 
@@ -66,11 +65,11 @@ std::string NameOf(std::string_view origin) { return std::filesystem::path(origi
 Sprite::Source Sprite::Source::OfSvg(std::string_view origin, std::string_view text) {
     const std::size_t start = text.find("<svg");
     const std::size_t end = text.find('>', start);
-    if (end == text.npos || text.rfind("</svg>") == text.npos) throw Error("{} is not an SVG picture", origin);
+    if (end == text.npos || text.rfind("</svg>") == text.npos) throw AssetError("{} is not an SVG picture", origin);
 
     std::string root(text.substr(start, end - start));
     const Vec2 size = StatedSize(root);
-    if (size.x <= 0 || size.y <= 0) throw Error("{} states no size", origin);
+    if (size.x <= 0 || size.y <= 0) throw AssetError("{} states no size", origin);
     std::vector<float> view_box = NumbersOf(root, "viewBox");
     if (view_box.size() != 4) view_box = {0, 0, size.x, size.y};
     return {.name = NameOf(origin),
@@ -87,13 +86,13 @@ void Sprite::Source::DrawRows(Picture& picture, int top, int bottom) const {
         R"({} width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", svg_head, picture.Width(),
         bottom - top, view_box[0], view_box[1] + top * unit, view_box[2], (bottom - top) * unit, svg_tail));
     if (!rows || rows->Width() != picture.Width() || rows->Height() != bottom - top)
-        throw Error("cannot draw the picture {}", name);
+        throw AssetError("cannot draw the picture {}", name);
     std::copy_n(rows->Data(), rows->Width() * rows->Height(), picture.Data() + top * picture.Width());
 }
 
 Sprite::Source Sprite::Source::OfPng(std::string_view origin, std::string bytes) {
     const std::optional<Picture> picture = Picture::DecodePng(bytes);
-    if (!picture) throw Error("{} is not a PNG picture", origin);
+    if (!picture) throw AssetError("{} is not a PNG picture", origin);
     const Vec2 size{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
     return {.name = NameOf(origin), .size = size, .png = std::move(bytes)};
 }

@@ -1,6 +1,5 @@
 #include "engine/scene/component.h"
 
-#include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scheduler.h"
 
@@ -44,6 +43,6 @@ void Component::Sync() {
     }
 }
 
-void Component::Report(const std::exception& error) const { Log::Error("{}: {}", object_->Path(), error.what()); }
+void Component::Report(const std::exception& error) const { Scheduler::Report(*this, error); }
 
 }  // namespace zentrail

@@ -1,9 +1,12 @@
 #include "engine/scene/scheduler.h"
 
 #include <array>
+#include <optional>
 
+#include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/assets.h"
 
 namespace zentrail {
 namespace {
@@ -15,7 +18,23 @@ Static<std::vector<std::unique_ptr<Routine>>> routines;
 Static<std::vector<Ref<Component>>> doomed_components;
 Static<std::vector<Ref<Object>>> doomed_objects;
 
+Static<std::optional<AssetError>> asset_error;
+
 }  // namespace
+
+void Scheduler::Report(const Component& component, const std::exception& error) {
+    // Whatever else fails in a game that is about to end follows from the asset, and would bury its line.
+    if (asset_error->has_value()) return;
+    if (const auto* fatal = dynamic_cast<const AssetError*>(&error)) {
+        asset_error->emplace(*fatal);
+    } else {
+        Log::Error("{}: {}", component.object().Path(), error.what());
+    }
+}
+
+void Scheduler::ThrowAssetError() {
+    if (asset_error->has_value()) throw AssetError(asset_error->value());
+}
 
 void Scheduler::Enlist(Component& component) {
     if (!component.started_) {

@@ -22,10 +22,14 @@ public:
     /// Removes everything whose `Destroy` was called.
     static void RunDestruction();
 
+    /// Throws the first `AssetError` that a callback has met, if any has.
+    static void ThrowAssetError();
+
 private:
     friend class Component;
     friend class Object;
 
+    static void Report(const Component& component, const std::exception& error);
     static void Enlist(Component& component);
     static Ref<Routine> Run(Component& owner, Sequence sequence);
     static void DestroyLater(Component& component);

@@ -3,8 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/error.h"
-
 namespace zentrail {
 
 const std::filesystem::path& Assets::ShareFolder() {
@@ -22,7 +20,7 @@ bool Assets::Exists(std::string_view asset) {
 
 std::string Assets::Read(std::string_view asset) {
     const std::ifstream file(Path(asset), std::ios::binary);
-    if (!file) throw Error("missing asset {}", Path(asset).string());
+    if (!file) throw AssetError("missing asset {}", Path(asset).string());
     std::ostringstream content;
     content << file.rdbuf();
     return std::move(content).str();

@@ -4,7 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/error.h"
+
 namespace zentrail {
+
+/// An asset is missing or malformed. Playing on cannot mend that, so it ends the game even from within a callback.
+class AssetError : public Error {
+public:
+    using Error::Error;
+};
 
 /// The read-only files that ship with the game, named by paths such as "art/ui/coin.svg".
 class Assets {

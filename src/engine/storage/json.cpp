@@ -9,17 +9,26 @@
 
 namespace zentrail {
 
-Json::Json(std::shared_ptr<const nlohmann::json> value, std::string source, std::string field)
+void Json::Source::Fail(const std::string& message) const {
+    if (is_asset) throw AssetError(message);
+    throw Error(message);
+}
+
+Json::Json(std::shared_ptr<const nlohmann::json> value, Source source, std::string field)
     : value_(std::move(value)), source_(std::move(source)), field_(std::move(field)) {}
 
-Json Json::LoadAsset(std::string_view asset) { return Parse(Assets::Read(asset), std::string(asset)); }
+Json Json::LoadAsset(std::string_view asset) { return ParseFrom(Assets::Read(asset), {std::string(asset), true}); }
 
 Json Json::Parse(std::string_view text, std::string source_name) {
+    return ParseFrom(text, {std::move(source_name), false});
+}
+
+Json Json::ParseFrom(std::string_view text, const Source& source) {
     try {
         auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(text));
-        return {std::move(document), std::move(source_name), ""};
+        return {std::move(document), source, ""};
     } catch (const nlohmann::json::exception& error) {
-        throw Error("{} is not valid JSON: {}", source_name, error.what());
+        source.Fail(fmt::format("{} is not valid JSON: {}", source.name, error.what()));
     }
 }
 
@@ -28,7 +37,7 @@ Json Json::Inner(const nlohmann::json& value, std::string field) const {
 }
 
 void Json::Reject(std::string_view problem) const {
-    throw Error("{}: {} {}", source_, field_.empty() ? "the file" : field_, problem);
+    source_.Fail(fmt::format("{}: {} {}", source_.name, field_.empty() ? "the file" : field_, problem));
 }
 
 bool Json::Has(std::string_view key) const { return value_->contains(key); }

@@ -66,12 +66,21 @@ public:
     [[noreturn]] void Reject(std::string_view problem) const;
 
 private:
-    Json(std::shared_ptr<const nlohmann::json> value, std::string source, std::string field);
+    struct Source {
+        std::string name;
+        bool is_asset;
+
+        [[noreturn]] void Fail(const std::string& message) const;
+    };
+
+    Json(std::shared_ptr<const nlohmann::json> value, Source source, std::string field);
+
+    static Json ParseFrom(std::string_view text, const Source& source);
 
     Json Inner(const nlohmann::json& value, std::string field) const;
 
     std::shared_ptr<const nlohmann::json> value_;
-    std::string source_;
+    Source source_;
     std::string field_;
 };
 

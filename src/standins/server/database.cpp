@@ -1,5 +1,7 @@
 #include "standins/server/database.h"
 
+#include <cstring>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -57,10 +59,14 @@ Database::Database(const std::filesystem::path& file, const char* schema) : hand
     for (const char* script : {kSettings, schema}) {
         if (status == SQLITE_OK) status = sqlite3_exec(opened, script, nullptr, nullptr, nullptr);
     }
+    // Damage beyond the first page would otherwise only show in the requests that meet it, and for good.
+    const auto complain = [](void*, int, char** columns, char**) { return std::strcmp(columns[0], "ok"); };
+    if (status == SQLITE_OK) status = sqlite3_exec(opened, "PRAGMA quick_check", complain, nullptr, nullptr);
     if (status == SQLITE_OK) return;
 
-    const auto message = fmt::format("cannot open {}: {}", file.string(), sqlite3_errmsg(opened));
-    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) throw Damaged(message);
+    if (status == SQLITE_ABORT) status = SQLITE_CORRUPT;
+    const auto message = fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status));
+    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT || is_directory(file)) throw Damaged(message);
     throw Error(message);
 }
 

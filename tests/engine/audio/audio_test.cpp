@@ -172,11 +172,10 @@ TEST_F(AudioSourceTest, WithoutADeviceASoundLastsItsLengthOverItsPitchInRealTime
     EXPECT_TRUE(source.IsPlaying());
 }
 
-TEST_F(AudioSourceTest, AMissingClipIsReportedOnceAndDoesNotPlay) {
-    source.PlayOneShot({"kazoo"});
-    source.PlayOneShot({"kazoo"});
+TEST_F(AudioSourceTest, AMissingClipIsNamedAndDoesNotPlay) {
+    EXPECT_THAT([&] { source.PlayOneShot({"kazoo"}); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("sounds/kazoo.ogg")));
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_EQ(log.TakeErrors("sounds/kazoo.ogg"), 1);
 
     std::ofstream(data.path() / "text.ogg") << "OggS, but only in name";
     EXPECT_EQ(OggSeconds(data.path() / "text.ogg"), std::nullopt);

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <cstdlib>
+
 #include <malloc.h>
 
 #include "engine/core/future.h"
@@ -27,10 +29,15 @@ void KeepPicturesOffTheHeap() {
     mallopt(M_TRIM_THRESHOLD, 16 * kMebibyte);
 }
 
+/// Mesa's software renderer would take every core, and spend much of its time on waking them. The user's own
+/// setting holds, and this must run before there are threads that read the environment.
+void LimitDrawingThreads() { setenv("LP_NUM_THREADS", "3", 0); }
+
 }  // namespace
 
 Engine::Engine(Platform& platform, const std::filesystem::path& data_folder) : data_folder_(data_folder) {
     KeepPicturesOffTheHeap();
+    LimitDrawingThreads();
     Prefs::Open();
     Platform::SetCurrent(&platform);
     Random() = RandomStream(platform.RandomSeed());

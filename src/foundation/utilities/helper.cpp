@@ -99,9 +99,13 @@ float helper::round_1_decimal(float f) { return std::nearbyint(f * 10) / 10; }
 
 std::string helper::format_thousand_space(double num) {
     const double whole = std::round(num);
-    std::string digits = fmt::format("{:.0f}", std::abs(whole));
-    for (auto group = std::ssize(digits) - 3; group > 0; group -= 3) digits.insert(group, " ");
-    return whole < 0 ? "-" + digits : digits;
+    const std::string digits = fmt::format("{:.0f}", std::abs(whole));
+    std::string spaced = whole < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) spaced += ' ';
+        spaced += digits[i];
+    }
+    return spaced;
 }
 
 std::string helper::Capitalize(std::string_view str) {

@@ -1,14 +1,14 @@
 #include "app/game.h"
 
 #include "content/content.h"
+#include "content/garage/authoring_scene.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/assets.h"
 #include "foundation/scene_names.h"
 #include "foundation/settings.h"
 #include "standins/ads/house_sdks.h"
 #include "standins/analytics/file_event_logger.h"
 #include "standins/server/house_runs.h"
-#include "content/garage/authoring_scene.h"
-#include "engine/storage/assets.h"
 #include "standins/server/server.h"
 
 namespace zentrail {

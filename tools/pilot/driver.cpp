@@ -5,10 +5,10 @@
 
 #include "engine/core/error.h"
 #include "engine/core/time.h"
+#include "engine/platform/input.h"
 #include "race/car/car_controller.h"
 #include "race/car/ground_trigger_v1.h"
 #include "race/game_manager.h"
-#include "engine/platform/input.h"
 
 namespace zentrail {
 namespace {

@@ -61,13 +61,15 @@ void Cars(kit::Parent root, Menu& menu, const std::vector<CarData>& cars) {
 }
 
 void Actions(kit::Parent root, CustomizationManager& tables, const std::filesystem::path& folder) {
-    const Ref<Text> status = kit::Label(root, "Choose a car and a paint, then click wheels to move them.", 34)
-                                 .AlongBottom(48, 128, 32);
+    const Ref<Text> status =
+        kit::Label(root, "Choose a car and a paint, then click wheels to move them.", 34).AlongBottom(48, 128, 32);
     auto row = kit::Row(root).At(kit::kBottom, {0, 16});
     for (const auto& [caption, action] : {std::pair{"MARK SPECIAL PAINTS", &CustomizationManager::MarkSpecialPaints},
                                           {"DEFAULT PAINT PRICES", &CustomizationManager::SetDefaultPaintPrices},
                                           {"DEFAULT WHEEL PRICES", &CustomizationManager::SetDefaultWheelPrices}}) {
-        kit::PushButton(row, caption).OnClick(tables, action).OnClick([status] { status->text = "Done, not yet saved."; });
+        kit::PushButton(row, caption).OnClick(tables, action).OnClick([status] {
+            status->text = "Done, not yet saved.";
+        });
     }
     kit::PushButton(row, "SAVE", theme::kGo).OnClick(tables, [&tables, status, folder] {
         try {
@@ -101,7 +103,8 @@ void AuthoringScene(const std::filesystem::path& folder) {
 }  // namespace
 
 void RegisterAuthoring(std::filesystem::path cars_folder) {
-    Scenes::Register(kBuildIndex, scene_names::kCustomization, [folder = std::move(cars_folder)] { AuthoringScene(folder); });
+    Scenes::Register(kBuildIndex, scene_names::kCustomization,
+                     [folder = std::move(cars_folder)] { AuthoringScene(folder); });
 }
 
 }  // namespace zentrail

@@ -20,7 +20,8 @@ std::string OnOneLine(const Document& value) {
     std::vector<std::string> parts;
     for (const auto& [key, item] : value.items())
         parts.push_back((value.is_object() ? Document(key).dump() + ": " : "") + OnOneLine(item));
-    return value.is_object() ? fmt::format("{{{}}}", fmt::join(parts, ", ")) : fmt::format("[{}]", fmt::join(parts, ", "));
+    return value.is_object() ? fmt::format("{{{}}}", fmt::join(parts, ", "))
+                             : fmt::format("[{}]", fmt::join(parts, ", "));
 }
 
 /// As the files are written by hand: a line for each field, and for each row of a table.
@@ -73,7 +74,8 @@ int WriteCarFiles(const std::filesystem::path& folder, const std::vector<CarData
             file.at("wheels").at(index)["price"] = wheels[index].coinPrice;
     });
     for (std::size_t index = 0; index < cars.size(); ++index) {
-        changed += Rewrite(folder / fmt::format("{}.json", index), [&](Document& file) { WritePaints(file, cars[index], setup); });
+        changed += Rewrite(folder / fmt::format("{}.json", index),
+                           [&](Document& file) { WritePaints(file, cars[index], setup); });
     }
     return changed;
 }

@@ -41,7 +41,8 @@ void StripMotion::Place(Object& tile, float x, float from_middle) {
     const float back = std::abs(side);
     tile.SetLocalPosition({x - side * kBackPull, back * kBackRise});
     tile.SetScale(Lerp(1.0f, kBackScale, back));
-    if (const auto* tag = tile.FindInChildren<PriceTag>()) tag->object().Parent()->SetScale(Lerp(1.0f, kBackTagScale, back));
+    if (const auto* tag = tile.FindInChildren<PriceTag>())
+        tag->object().Parent()->SetScale(Lerp(1.0f, kBackTagScale, back));
 }
 
 }  // namespace zentrail

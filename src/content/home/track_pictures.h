@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/kit/theme.h"
 #include "content/kit/widget.h"
 #include "meta/tracks/level.h"
-#include "content/kit/theme.h"
 
 namespace zentrail {
 

@@ -114,7 +114,8 @@ void BuildChassis(Object& body, const CarSpec& spec) {
     for (const Rect& box : spec.colliders) body.Add<BoxCollider>(box.Size(), box.Center());
 
     // Weightless, and just inside the roof's trigger: it only keeps a wreck from sinking in up to its bonnet.
-    const Rect cabin{{spec.roof_trigger.min.x + kCabinInset, 0}, spec.roof_trigger.max - Vec2{kCabinInset, kCabinInset}};
+    const Rect cabin{{spec.roof_trigger.min.x + kCabinInset, 0},
+                     spec.roof_trigger.max - Vec2{kCabinInset, kCabinInset}};
     body.Add<BoxCollider>(cabin.Size(), cabin.Center()).SetDensity(0);
 
     Object& roof = AddAt(body, "Roof", {});
@@ -136,12 +137,12 @@ WheelJoint& MountWheel(Object& body, Object& wheel, const AxleSpec& axle) {
 }
 
 CarController::UpgradeData UpgradeTable(const UpgradeSpec& spec) {
-    return {spec.engine.min,        spec.engine.max,        spec.pull_power.min,  spec.pull_power.max,
-            spec.speed.min,         spec.speed.max,         spec.suspension.min,  spec.suspension.max,
-            spec.damping.min,       spec.damping.max,       spec.friction.min,    spec.friction.max,
-            spec.brake.min,         spec.brake.max,         spec.angular_speed.min, spec.angular_speed.max,
-            spec.air_control.min,   spec.air_control.max,   spec.balance.min,     spec.balance.max,
-            spec.lift_power.min,    spec.lift_power.max,    spec.down_force.min,  spec.down_force.max};
+    return {spec.engine.min,      spec.engine.max,      spec.pull_power.min,    spec.pull_power.max,
+            spec.speed.min,       spec.speed.max,       spec.suspension.min,    spec.suspension.max,
+            spec.damping.min,     spec.damping.max,     spec.friction.min,      spec.friction.max,
+            spec.brake.min,       spec.brake.max,       spec.angular_speed.min, spec.angular_speed.max,
+            spec.air_control.min, spec.air_control.max, spec.balance.min,       spec.balance.max,
+            spec.lift_power.min,  spec.lift_power.max,  spec.down_force.min,    spec.down_force.max};
 }
 
 void BuildEffects(CarController& car, const CarSpec& spec) {
@@ -195,7 +196,8 @@ std::vector<Prefab> GhostTemplates() { return OnePerCar(BuildGhost); }
 void NitroFlame(Object& root) {
     root.Add<ParticleEmitter>(kSparks, race_order::kDust);
     Object& tongue = root.AddChild("Tongue");
-    tongue.Add<SpriteRenderer>(Sprite::Load("art/race/flame.svg"), Vec2{4, 0}, race_order::kFlames).pivot = {0.97f, 0.5f};
+    tongue.Add<SpriteRenderer>(Sprite::Load("art/race/flame.svg"), Vec2{4, 0}, race_order::kFlames).pivot = {0.97f,
+                                                                                                             0.5f};
     tongue.Add<Flicker>();
 }
 

@@ -40,7 +40,8 @@ bool EndsOn(const Object& control, Vec2 position) {
 }
 
 bool IsBeingDragged(const Object* object) {
-    return std::ranges::any_of(*states, [object](const auto& entry) { return entry.second.dragged.Target() == object; });
+    return std::ranges::any_of(*states,
+                               [object](const auto& entry) { return entry.second.dragged.Target() == object; });
 }
 
 }  // namespace

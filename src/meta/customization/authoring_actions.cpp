@@ -25,7 +25,7 @@ void CustomizationManager::SetDefaultWheelPrices() {
 
 void CustomizationManager::MarkSpecialPaints() {
     for (CarData& car : cars)
-        for (int index = 0; CarData::PaintAndColor& paint : car.bodies) paint.isSpecial = index++ >= kPlainPaintCount;
+        for (int index = 0; CarData::PaintAndColor & paint : car.bodies) paint.isSpecial = index++ >= kPlainPaintCount;
 }
 
 }  // namespace zentrail

@@ -23,7 +23,9 @@ garage_selector_GUI& garage_selector_GUI::OfHome() {
     return HomeManager::Instance->vehiclePanel->Get<garage_selector_GUI>();
 }
 
-bool garage_selector_GUI::is_available_for_unlock_all() { return OfHome().CarCount() > 0 && is_available_for_unlock(0); }
+bool garage_selector_GUI::is_available_for_unlock_all() {
+    return OfHome().CarCount() > 0 && is_available_for_unlock(0);
+}
 
 bool garage_selector_GUI::is_available_for_unlock(int index) {
     Item& item = OfHome()._item.at(index);
@@ -34,7 +36,7 @@ bool garage_selector_GUI::is_available_for_unlock(int index) {
 void garage_selector_GUI::destroy_badge_sign(badge_sign& badge) { badge.Destroy(); }
 
 void garage_selector_GUI::LoadItemInfor() {
-    for (int index = 0; Item& item : _item) {
+    for (int index = 0; Item & item : _item) {
         const bool is_locked = item.is_lock();
         item.index_temp = index++;
         item.lockMask->SetActive(is_locked);

@@ -9,12 +9,12 @@
 #include "foundation/popups/receive_gui_popup.h"
 #include "foundation/wallet/shop_gui.h"
 #include "localization/string_localized.h"
+#include "meta/garage/garage_selector_gui.h"
 #include "meta/home/home_manager.h"
 #include "meta/home/level_gui.h"
 #include "meta/home/tab_manager.h"
 #include "meta/tracks/map_data.h"
 #include "meta/widgets/badge_sign.h"
-#include "meta/garage/garage_selector_gui.h"
 #include "services/analytics/analytics.h"
 
 namespace zentrail {

@@ -10,6 +10,10 @@
 #include "engine/physics/colliders.h"
 #include "engine/platform/input.h"
 #include "foundation/utilities/game_data.h"
+#include "meta/customization/customization.h"
+#include "meta/garage/upgrade_car.h"
+#include "meta/garage/vehicle_selector.h"
+#include "online/account/user_name.h"
 #include "online/ghosts/ghost_recorder.h"
 #include "race/car/car_parts.h"
 #include "race/car/car_sensors.h"
@@ -17,10 +21,6 @@
 #include "race/car/sprite_renderer_customizer.h"
 #include "race/game_manager.h"
 #include "race/scenery/name_tag.h"
-#include "meta/garage/vehicle_selector.h"
-#include "meta/customization/customization.h"
-#include "meta/garage/upgrade_car.h"
-#include "online/account/user_name.h"
 
 namespace zentrail {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "foundation/prefab_paths.h"
 #include "foundation/popups/resources_controller_v1.h"
+#include "foundation/prefab_paths.h"
 #include "foundation/sound/sound_manager.h"
+#include "meta/widgets/lifetimes.h"
 #include "race/car/car_controller.h"
 #include "race/car/car_parts.h"
-#include "meta/widgets/lifetimes.h"
 
 namespace zentrail {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/strings.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/object.h"
-#include "race/car/car_parts.h"
 #include "meta/customization/customization.h"
+#include "race/car/car_parts.h"
 
 namespace zentrail {
 namespace {
@@ -38,7 +38,6 @@ void SpriteRendererCustomizer::ChangePaint(int car, int paint) {
 void SpriteRendererCustomizer::ChangeWheels(int wheel) {
     wheelIndex = wheel;
     for (const auto& renderer : wheels) renderer->sprite = Customization::GetWheel(wheel);
-
 }
 
 void SpriteRendererCustomizer::AutoSetup() {

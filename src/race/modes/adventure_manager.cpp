@@ -1,18 +1,18 @@
 #include "race/modes/adventure_manager.h"
 
 #include "engine/core/log.h"
+#include "foundation/popups/resources_controller_v1.h"
+#include "foundation/popups/share_gui.h"
+#include "foundation/prefab_paths.h"
 #include "online/ghosts/ghost_recorder.h"
 #include "race/car/car_controller.h"
 #include "race/game_manager.h"
 #include "race/modes/adventure_loader.h"
 #include "race/modes/scene_utils.h"
 #include "race/modes/track_markers.h"
-#include "services/analytics/analytics.h"
 #include "race/screens/game_play_controller.h"
 #include "race/screens/goals.h"
-#include "foundation/popups/resources_controller_v1.h"
-#include "foundation/popups/share_gui.h"
-#include "foundation/prefab_paths.h"
+#include "services/analytics/analytics.h"
 
 namespace zentrail {
 namespace {

@@ -88,8 +88,9 @@ TEST_F(StorageTest, PrefsThatNobodySavesAreWrittenWithinTwoSeconds) {
 
 TEST_F(StorageTest, DamagedPrefsAreSetAsideAndTheLastGoodCopyIsUsed) {
     Prefs::SetInt("Coins", 500);
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"Coins": 5)", "prefs.json.bad"}, {"", "prefs.json.2.bad"}, {R"({"Coins": 5000000000})", "prefs.json.3.bad"}};
+    const std::pair<const char*, const char*> cases[] = {{R"({"Coins": 5)", "prefs.json.bad"},
+                                                         {"", "prefs.json.2.bad"},
+                                                         {R"({"Coins": 5000000000})", "prefs.json.3.bad"}};
     for (const auto& [damaged, kept_as] : cases) {
         engine.reset();
         ReplaceFile(data.path() / "prefs.json", damaged);

@@ -64,9 +64,9 @@ TEST_F(APITest, ALoginSetsTheTokenForLaterRequestsUntilTheLogout) {
 
 TEST_F(APITest, ABadLoginAnswerChangesNothing) {
     Await(api.Login());
-    for (const char* body : {R"({"user":{"id":"8"}})", R"({"token":"t","user":{}})",
-                             R"({"token":"t\r\nHost: evil","user":{"id":"8"}})",
-                             R"({"token":"t","user":{"id":"8"},"runtimes":[5]})"}) {
+    for (const char* body :
+         {R"({"user":{"id":"8"}})", R"({"token":"t","user":{}})", R"({"token":"t\r\nHost: evil","user":{"id":"8"}})",
+          R"({"token":"t","user":{"id":"8"},"runtimes":[5]})"}) {
         answer.body = body;
         EXPECT_FALSE(Await(api.Login())) << body;
         EXPECT_EQ(log.TakeErrors(""), 1) << body;
@@ -102,7 +102,8 @@ TEST_F(APITest, EveryBadAnswerGivesTheFailureValueAndOneLine) {
         answer = bad;
         for (const auto& [name, failed] : operations_that_failed) {
             SCOPED_TRACE(fmt::format("{} given {} {}", name, bad.status, bad.body));
-            const bool may_be_empty = std::string_view(name) == "GetOpponents" || std::string_view(name) == "GetTimeTrial";
+            const bool may_be_empty =
+                std::string_view(name) == "GetOpponents" || std::string_view(name) == "GetTimeTrial";
             const auto lines_before = SavedLines().size();
             EXPECT_EQ(failed(), !(may_be_empty && bad.body == "{}"));
             const auto lines = SavedLines();

@@ -24,8 +24,20 @@ TEST_F(GhostFilesTest, TheRecordHasItsPublishedLayout) {
     frame.states = {{{1, 2, -2}, -90}};
     const auto payload = GhostPayload({"Ab", 1, 2, 3, 4, 1.5f, {frame}});
     EXPECT_EQ(HexEncode(payload.substr(0, 55)),
-              "02000000" "024162" "01000000" "02000000" "03000000" "04000000" "0000c03f" "01000000"
-              "00000040" "01000000" "0000803f" "00000040" "000000c0" "00008743");
+              "02000000"
+              "024162"
+              "01000000"
+              "02000000"
+              "03000000"
+              "04000000"
+              "0000c03f"
+              "01000000"
+              "00000040"
+              "01000000"
+              "0000803f"
+              "00000040"
+              "000000c0"
+              "00008743");
     EXPECT_EQ(payload.substr(55), std::string(201, '\0'));
     EXPECT_TRUE(PackGhost(payload).starts_with(std::string("\0\1\0\0BZh9", 8)));
 

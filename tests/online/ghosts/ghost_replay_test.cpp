@@ -60,7 +60,9 @@ TEST_F(GhostReplayTest, OddRecordsFromOtherPlayersNeverGiveAPoseThatIsNotANumber
         [](GhostFrame& frame) { frame.timestamp = 0; },
         [](GhostFrame& frame) { frame.timestamp = -frame.timestamp; },
         [](GhostFrame& frame) { frame.states[0].position = {}; },
-        [](GhostFrame& frame) { frame.states[0].position = {frame.timestamp == 100 ? 3e38f : -3e38f, 3e38f}; },
+        [](GhostFrame& frame) {
+            frame.states[0].position = {frame.timestamp == 100 ? 3e38f : -3e38f, 3e38f};
+        },
     };
     for (const auto& spoil : spoilers) {
         GhostData record = SampleGhost(4);

@@ -96,7 +96,9 @@ TEST_F(HudTest, NitroTakesNoPressInAPauseOrAfterTheEnd) {
 TEST_F(HudTest, PauseStopsTheRaceUntilItIsResumedInAnyWay) {
     Enter();
     const std::function<void()> ways[] = {[&] { pilot.Tap("RESUME"); }, [&] { pilot.Press(Key::Escape); },
-                                          [&] { pilot.TapAt({20, 360}); }};
+                                          [&] {
+                                              pilot.TapAt({20, 360});
+                                          }};
     for (const auto& resume : ways) {
         pilot.Press(Key::Escape);
         pilot.Expect("PAUSED");
@@ -191,14 +193,10 @@ TEST_F(HudTest, TutorialCardShowsOnceForEachKindOfOnlineRace) {
         GameMode mode;
         bool is_career;
         std::string title;
-    } races[] = {{GameMode::Adventure, true, ""},
-                 {GameMode::TimeTrial, false, ""},
-                 {GameMode::TimeTrial, true, "TIME TRIAL"},
-                 {GameMode::TimeTrial, true, ""},
-                 {GameMode::LastManStanding, false, ""},
-                 {GameMode::LastManStanding, true, "LAST MAN STANDING"},
-                 {GameMode::DeferredRace, false, "RACE"},
-                 {GameMode::DeferredRace, true, ""}};
+    } races[] = {{GameMode::Adventure, true, ""},           {GameMode::TimeTrial, false, ""},
+                 {GameMode::TimeTrial, true, "TIME TRIAL"}, {GameMode::TimeTrial, true, ""},
+                 {GameMode::LastManStanding, false, ""},    {GameMode::LastManStanding, true, "LAST MAN STANDING"},
+                 {GameMode::DeferredRace, false, "RACE"},   {GameMode::DeferredRace, true, ""}};
     static DisguisedMode disguise;
     EXPECT_TRUE(play_GUI::IsShowingTutorial());
     Enter();

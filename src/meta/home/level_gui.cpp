@@ -84,7 +84,8 @@ void level_GUI::init_popup() {
 
 void level_GUI::Display(LevelProgress progress) {
     level_txt->text = fmt::format("XP Level {}", progress.level);
-    need_txt->text = fmt::format("NEED {} Experience", progress.Need() - progress.xp);
+    need_txt->text =
+        fmt::format("NEED {} Experience", std::max(0, SaturatedSum(progress.Need(), -std::max(0, progress.xp))));
     exp_progress_bar->percent = progress.Share();
 }
 

@@ -42,6 +42,7 @@ void StoreMenu::OnCreate() {
 }
 
 void StoreMenu::OnEnable() {
+    LogAnalytics("specialoffer_show");
     AdmobBanner::SetBannersEnabled(false);
     Scroll(*AutoScrollTarget);
     if (!IAPManager::skuDescriptors->empty() && !IAPManager::IsPendingPurchase) RefreshBundles();

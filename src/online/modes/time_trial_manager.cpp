@@ -128,7 +128,7 @@ void TimeTrialManager::OnGameEnded() {
         SaveTimeTrialData();
     }
     Save();
-    ReportEnd("stars", std::to_string(GetStarsForPosition()));
+    ReportEnd("stars", std::to_string(EarnedStars()));
 }
 
 }  // namespace zentrail

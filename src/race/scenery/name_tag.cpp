@@ -54,8 +54,9 @@ float NameTag::WayAround(Vec2 place) const {
             y = (*tag)->Get<NameTag>().spot_.y + step;
         return y;
     };
+    const auto area = manager.Area().WorldRect();
     const float above = first_free(gap.y);
-    return (above <= manager.Area().WorldRect().max.y ? above : first_free(-gap.y)) - place.y;
+    return (above <= area.max.y ? above : std::max(first_free(-gap.y), area.min.y)) - place.y;
 }
 
 NameTag& NameTagManager::CreateNameTag(Object& target, const std::string& playerName, bool fade) const {

@@ -1,3 +1,4 @@
+#include "engine/storage/data_folder.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/wallet/shop_gui.h"
 #include "meta/home/home_manager.h"
@@ -82,6 +83,7 @@ TEST_F(StoreTest, ScrollsToTheSectionAskedForUntilTouchedAndForgetsItOnClosing) 
         EXPECT_EQ(ShopSideButton::selected, StoreMenu::Instance->sideButtons[section]);
     }
     EXPECT_FALSE(AdmobBanner::BannersEnabled());
+    EXPECT_THAT(DataFolder::Read("analytics-1.jsonl"), testing::HasSubstr("specialoffer_show"));
 
     ask_for(3);
     pilot.Wait(0.45);

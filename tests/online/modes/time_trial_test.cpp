@@ -83,6 +83,7 @@ TEST_F(TimeTrialTest, ACrashWithinTheGoldTimeEarnsNoStars) {
     EXPECT_EQ(WaitForBoard(), Prize());
     EXPECT_EQ(LitStars(), 0);
     EXPECT_EQ(StarsOnFile(), 0);
+    EXPECT_THAT(DataFolder::Read("analytics-1.jsonl"), testing::ContainsRegex(R"(ttr_end_Level0-0.*"stars":"0")"));
 }
 
 TEST_F(TimeTrialTest, WithoutAUsableTargetThePlayerStaysInTheMenus) {

@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/platform/input.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/game_controller.h"
 #include "meta/garage/vehicle_selector.h"
@@ -41,6 +42,16 @@ TEST_F(CarTest, TheLastPedalDownWinsAndTheOtherTakesOverWhenItIsLetGo) {
     car().ReleaseGas();
     pilot.Wait(3);
     EXPECT_LT(car().body->Velocity().x, -3);
+}
+
+TEST_F(CarTest, AGasKeyHeldWhileTheNextRaceLoadsDrivesItsCar) {
+    Enter();
+    Input::FeedKey(Key::Right, true);
+    pilot.Wait(1);
+    EnterRace(pilot, {});
+    pilot.Wait(4);
+    EXPECT_GT(car().body->Velocity().x, 3);
+    Input::FeedKey(Key::Right, false);
 }
 
 TEST_F(CarTest, TheGasTakesALevelRoadAtTopSpeedAndTheCameraKeepsTheCarInPlace) {

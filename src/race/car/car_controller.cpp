@@ -21,6 +21,7 @@
 #include "race/car/sprite_renderer_customizer.h"
 #include "race/game_manager.h"
 #include "race/scenery/name_tag.h"
+#include "race/screens/play_gui.h"
 
 namespace zentrail {
 namespace {
@@ -66,6 +67,7 @@ void CarController::OnCreate() {
     EngineSoundS = object().Get<AudioSource>();
     EngineSoundS->SetEnabled(false);
     Customizer().Initialize(CarID(), Customization::SelectedPaint, Customization::SelectedWheel);
+    play_GUI::HandHeldPedalsTo(*this);
 }
 
 void CarController::OnStart() {

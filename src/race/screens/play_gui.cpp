@@ -1,5 +1,6 @@
 #include "race/screens/play_gui.h"
 
+#include "engine/core/static.h"
 #include "engine/scene/tween.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -72,7 +73,11 @@ void ShowAndFade(Object& banner) {
     effect_fade_v1::init(banner).hide_fade_out();
 }
 
-/// A pedal can be held before the car is there, and is let go when the scene is taken down.
+/// The HUD outlives the race, so a pedal can go down before the next car is there: a key held through the
+/// loading presses its pedal as soon as the HUD shows. Which pedals are down is kept for that car.
+Static<bool> is_gas_held;
+Static<bool> is_brake_held;
+
 void TellCar(void (CarController::*action)()) {
     if (CarController::Instance) (*CarController::Instance.*action)();
 }
@@ -118,10 +123,30 @@ void play_GUI::ShowTime(std::string_view time) { ShowOrHide(*timeText, time); }
 void play_GUI::ShowStartTime(std::string_view count) { ShowOrHide(*startTimeText, count); }
 void play_GUI::PlayBeep0() { SoundManager::play_scale(beep0, 1); }
 
-void play_GUI::Gas() { TellCar(&CarController::Acceleration); }
-void play_GUI::Brake() { TellCar(&CarController::Brake); }
-void play_GUI::ReleaseGas() { TellCar(&CarController::ReleaseGas); }
-void play_GUI::ReleaseBrake() { TellCar(&CarController::ReleaseBrake); }
+void play_GUI::Gas() {
+    is_gas_held = true;
+    TellCar(&CarController::Acceleration);
+}
+
+void play_GUI::Brake() {
+    is_brake_held = true;
+    TellCar(&CarController::Brake);
+}
+
+void play_GUI::ReleaseGas() {
+    is_gas_held = false;
+    TellCar(&CarController::ReleaseGas);
+}
+
+void play_GUI::ReleaseBrake() {
+    is_brake_held = false;
+    TellCar(&CarController::ReleaseBrake);
+}
+
+void play_GUI::HandHeldPedalsTo(CarController& car) {
+    if (is_gas_held) car.Acceleration();
+    if (is_brake_held) car.Brake();
+}
 void play_GUI::pause() { pause_GUI::Pausing(); }
 
 void play_GUI::SetUpNitro() {

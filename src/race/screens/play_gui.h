@@ -11,6 +11,7 @@ namespace zentrail {
 
 class AudioSource;
 class Button;
+class CarController;
 class gauge;
 class Image;
 class Text;
@@ -102,6 +103,9 @@ public:
     static void ReleaseGas();
     static void ReleaseBrake();
     static void pause();
+
+    /// Tells a car that has just arrived of the pedals that were already held down when it came.
+    static void HandHeldPedalsTo(CarController& car);
 
     void show_wing_effect(bool is_level_2);
     void effect_fuel_work(bool is_low);

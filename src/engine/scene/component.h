@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <exception>
 
 #include "engine/core/ref.h"
@@ -25,6 +26,11 @@ public:
 
     bool IsActiveAndEnabled() const;
 
+    /// The kinds that walks of the interface look for on every object, every frame, where a type test would cost
+    /// too much. Each such kind marks itself.
+    enum Trait : std::uint8_t { kGraphic = 1, kCanvas = 2, kCanvasGroup = 4, kClip = 8 };
+    bool Has(Trait trait) const { return (traits_ & trait) != 0; }
+
     /// Takes the component off its object at the end of the frame; from now on it gets no steps and is not found.
     void Destroy();
     bool IsDoomed() const { return doomed_; }
@@ -43,6 +49,9 @@ public:
             Report(error);
         }
     }
+
+protected:
+    void Mark(Trait trait) { traits_ |= trait; }
 
 private:
     friend class Object;
@@ -87,6 +96,7 @@ private:
     bool started_ = false;
     bool doomed_ = false;
     unsigned sequence_epoch_ = 0;
+    std::uint8_t traits_ = 0;
     std::bitset<kStepCount> ignored_steps_;
     std::bitset<kStepCount> listed_steps_;
 };

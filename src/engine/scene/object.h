@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -97,6 +98,12 @@ public:
             if (T* found = dynamic_cast<T*>(component.get())) return found;
         }
         return nullptr;
+    }
+
+    /// Whether a component of a marked kind is on the object; much quicker than `Find` when there is none.
+    bool HasComponent(Component::Trait trait) const {
+        return std::ranges::any_of(
+            components_, [&](const auto& component) { return component->Has(trait) && !IsLeaving(*component); });
     }
 
     /// The first component of that kind, which must exist.

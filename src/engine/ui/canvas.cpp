@@ -13,7 +13,8 @@ namespace {
 Static<std::vector<Ref<Canvas>>> enabled_canvases;
 
 template <class T>
-const T* EnabledOn(const Object& object) {
+const T* EnabledOn(const Object& object, Component::Trait trait) {
+    if (!object.HasComponent(trait)) return nullptr;
     const T* component = object.Find<T>();
     return component != nullptr && component->IsEnabled() ? component : nullptr;
 }
@@ -22,7 +23,7 @@ Placement PlacementIn(const Placement& parent, const Object& object) {
     Placement placement = parent;
     placement.rect = object.LocalRect(parent.rect);
     placement.to_screen = parent.to_screen * object.ToParent(parent.rect);
-    if (const CanvasGroup* group = EnabledOn<CanvasGroup>(object)) {
+    if (const CanvasGroup* group = EnabledOn<CanvasGroup>(object, Component::kCanvasGroup)) {
         placement.alpha *= group->alpha;
         placement.takes_pointer &= group->takes_pointer;
     }
@@ -30,7 +31,7 @@ Placement PlacementIn(const Placement& parent, const Object& object) {
 }
 
 Placement ForChildren(Placement placement, const Object& object) {
-    if (EnabledOn<Clip>(object) != nullptr)
+    if (EnabledOn<Clip>(object, Component::kClip) != nullptr)
         placement.clip = placement.clip.Intersection(placement.to_screen(placement.rect));
     return placement;
 }
@@ -44,14 +45,15 @@ Placement PlacementOf(const Object& object) {
 
 void Walk(const Object& object, const Placement& placement, const Canvas::Visitor& visit) {
     for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic != nullptr && graphic->IsEnabled()) visit(*graphic, placement);
+        if (!component->Has(Component::kGraphic) || !component->IsEnabled()) continue;
+        visit(static_cast<Graphic&>(*component), placement);
     }
     if (object.ChildCount() == 0) return;
     const Placement inside = ForChildren(placement, object);
     if (inside.clip.IsEmpty()) return;
     for (const Object* child : object.Children()) {
-        if (child->IsActive() && child->Find<Canvas>() == nullptr) Walk(*child, PlacementIn(inside, *child), visit);
+        if (child->IsActive() && !child->HasComponent(Component::kCanvas))
+            Walk(*child, PlacementIn(inside, *child), visit);
     }
 }
 

@@ -19,7 +19,7 @@ public:
     /// Higher is in front. A canvas below 0 lies behind the world.
     int sorting_order = 0;
 
-    explicit Canvas(int order = 0) : sorting_order(order) {}
+    explicit Canvas(int order = 0) : sorting_order(order) { Mark(kCanvas); }
 
     Vec2 ReferenceResolution() const { return reference_; }
     void SetReferenceResolution(Vec2 resolution);

@@ -12,6 +12,8 @@ public:
     /// When off, pointers pass through the whole group.
     bool takes_pointer = true;
 
+    CanvasGroup() { Mark(kCanvasGroup); }
+
     void CopyTo(Object& target) const override;
 };
 

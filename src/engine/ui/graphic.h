@@ -39,6 +39,8 @@ public:
     virtual void Draw(Painter& painter, const Placement& placement) const = 0;
 
 protected:
+    Graphic() { Mark(kGraphic); }
+
     template <class T>
     T& CopyBasicsTo(T& copy) const {
         copy.color = color;

@@ -57,6 +57,27 @@ void Walk(const Object& object, const Placement& placement, const Canvas::Visito
     }
 }
 
+/// The topmost graphic under the point on or below the object. The walk goes from front to back and stops at the
+/// first hit, and skips whatever a clip or a group keeps from pointers.
+Graphic* HitIn(const Object& object, const Placement& placement, Vec2 point) {
+    if (!placement.takes_pointer || !placement.clip.Contains(point)) return nullptr;
+    if (object.ChildCount() > 0) {
+        const Placement inside = ForChildren(placement, object);
+        const std::vector<Object*>& children = object.Children();
+        for (auto child = children.rbegin(); child != children.rend() && inside.clip.Contains(point); ++child) {
+            if (!(*child)->IsActive() || (*child)->HasComponent(Component::kCanvas)) continue;
+            if (Graphic* hit = HitIn(**child, PlacementIn(inside, **child), point)) return hit;
+        }
+    }
+    const auto& components = object.Components();
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+        if (!(*component)->Has(Component::kGraphic) || !(*component)->IsEnabled()) continue;
+        auto& graphic = static_cast<Graphic&>(**component);
+        if (graphic.takes_pointer && placement.Contains(point)) return &graphic;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Canvas::SetReferenceResolution(Vec2 resolution) {
@@ -95,11 +116,12 @@ void Canvas::VisitAll(const Visitor& visit) {
 }
 
 Graphic* Canvas::GraphicAt(Vec2 point) {
-    Graphic* topmost = nullptr;
-    VisitAll([&](Graphic& graphic, const Placement& placement) {
-        if (graphic.takes_pointer && placement.takes_pointer && placement.Contains(point)) topmost = &graphic;
-    });
-    return topmost;
+    const std::vector<Canvas*> canvases = All();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        const Object& root = (*canvas)->object();
+        if (Graphic* hit = HitIn(root, PlacementOf(root), point)) return hit;
+    }
+    return nullptr;
 }
 
 void Canvas::Draw(Painter& painter) const {

@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/pointer_events.h"
@@ -47,6 +48,23 @@ TEST_F(PointersTest, AClickGoesToTheTopmostGraphicAndClimbsToItsControl) {
     front.SetActive(false);
     Tap({100, 100});
     EXPECT_EQ(Heard(), "back ");
+}
+
+TEST_F(PointersTest, AHigherCanvasIsInFrontUnlessItsGroupLetsPointersThrough) {
+    ButtonAt(screen, kLeftBox, "low");
+    Object& overlay = Scenes::Spawn("Overlay");
+    overlay.Add<Canvas>(1).Fit();
+    Object& cover = ButtonAt(overlay, kLeftBox, "high");
+    ButtonAt(cover, {{0, 0}, {50, 50}}, "inner");
+    RunFrames();
+
+    Tap({100, 100});
+    Tap({25, 25});
+    EXPECT_EQ(Heard(), "high inner ");
+
+    cover.Add<CanvasGroup>().takes_pointer = false;
+    Tap({25, 25});
+    EXPECT_EQ(Heard(), "low ");
 }
 
 TEST_F(PointersTest, WhatIsClippedAwayCannotBeClicked) {

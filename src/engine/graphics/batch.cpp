@@ -35,12 +35,14 @@ Batch::Batch()
       plain_(Shader::Stage::Pixel, kPlain),
       tinted_(Shader::Stage::Pixel, kTinted) {}
 
-void Batch::Begin(Vec2 size, Color background) {
+void Batch::Begin(Vec2 size, Color background, bool dry) {
     vertices_.clear();
     size_ = size;
     clip_ = {{}, size};
     texture_ = nullptr;
     pending_pixels_ = 0;
+    dry_ = dry;
+    if (dry_) return;
 
     glViewport(0, 0, RoundToInt(size.x), RoundToInt(size.y));
     glMatrixMode(GL_PROJECTION);
@@ -54,6 +56,7 @@ void Batch::Begin(Vec2 size, Color background) {
 }
 
 void Batch::Flush() {
+    if (dry_) vertices_.clear();
     if (vertices_.empty()) return;
     const Shader& shader = ShaderNeeded();
     shader.Use();
@@ -79,6 +82,7 @@ void Batch::SetClip(const Rect& clip) {
     if (clip == clip_) return;
     Flush();
     clip_ = clip;
+    if (dry_) return;
     const int left = RoundToInt(clip.min.x);
     const int bottom = RoundToInt(clip.min.y);
     glScissor(left, bottom, std::max(RoundToInt(clip.max.x) - left, 0), std::max(RoundToInt(clip.max.y) - bottom, 0));
@@ -96,7 +100,7 @@ void Batch::Use(const Texture* texture, float opaque_pixels) {
 void Batch::Expect(Shape shape, float pixels) {
     if (shape != shape_ && pending_pixels_ > kShareWorthAPass * size_.x * size_.y) {
         Flush();
-        glFlush();
+        if (!dry_) glFlush();
         pending_pixels_ = 0;
     }
     shape_ = shape;

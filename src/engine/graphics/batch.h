@@ -18,8 +18,9 @@ public:
 
     Batch();
 
-    /// Clears a target of that size.
-    void Begin(Vec2 size, Color background);
+    /// Clears a target of that size. A dry batch hands nothing to the card: it serves a pass that only finds out
+    /// what a frame needs.
+    void Begin(Vec2 size, Color background, bool dry = false);
     void Flush();
 
     const Rect& ClipRect() const { return clip_; }
@@ -60,6 +61,7 @@ private:
     bool blends_ = true;
     Shape shape_ = Shape::UprightQuads;
     float pending_pixels_ = 0;
+    bool dry_ = false;
 };
 
 inline Pixel Premultiplied(Color color) {

@@ -17,13 +17,16 @@ Rect Remapped(const Rect& piece, const Rect& from, const Rect& to) {
 
 }  // namespace
 
-void Painter::BeginFrame(Vec2 size, Color background) {
+void Painter::BeginFrame(Vec2 size, Color background, Pass pass) {
     resting_scale_ = 0;
-    batch_.Begin(size, background);
+    pass_ = pass;
+    batch_.Begin(size, background, pass == Pass::Gather);
+    if (pass == Pass::Gather) rasters_.BeginGathering();
 }
 
 void Painter::EndFrame() {
     batch_.Flush();
+    if (pass_ == Pass::Gather) return rasters_.EndGathering();
     rasters_.EndFrame();
     glyphs_.EndFrame();
 }

@@ -21,8 +21,18 @@ class Painter {
 public:
     static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
-    void BeginFrame(Vec2 size, Color background);
+    enum class Pass {
+        Draw,
+        /// Draws nothing, and only finds the rasters that the frame will need, so that they can be made side by side
+        /// before it is drawn.
+        Gather,
+    };
+
+    void BeginFrame(Vec2 size, Color background, Pass pass = Pass::Draw);
     void EndFrame();
+
+    /// How many rasters the last frame drawn had to make one at a time.
+    int RastersMadeLastFrame() const { return rasters_.MadeLastFrame(); }
 
     void SetClip(const Rect& screen_rect) { batch_.SetClip(screen_rect); }
 
@@ -79,6 +89,7 @@ private:
     GlyphAtlas glyphs_;
     Cover cover_;
     float resting_scale_ = 0;
+    Pass pass_ = Pass::Draw;
 };
 
 }  // namespace zentrail

@@ -1,5 +1,11 @@
 #include "engine/graphics/raster_cache.h"
 
+#include <atomic>
+#include <functional>
+#include <future>
+#include <optional>
+#include <thread>
+
 #include "engine/platform/screen.h"
 
 namespace zentrail {
@@ -71,6 +77,32 @@ std::vector<float> SolidHeights(const Picture& picture) {
     return heights;
 }
 
+/// Draws the sprite at the raster's size and finds its patches and solid heights. Touches nothing but the raster, so
+/// that several can be painted at once.
+Picture Paint(Raster& raster, const Sprite& sprite) {
+    Picture picture = sprite.Rasterize(raster.texture.Width(), raster.texture.Height());
+    picture.PremultiplyAlpha();
+    raster.patches = sprite.IsSliced() ? FindPatches(picture, raster.slice_columns, raster.slice_rows, 0)
+                                       : FindPatches(picture, Grid(picture.Width()), Grid(picture.Height()), 1);
+    raster.trimmed = BoundsOf(raster.patches);
+    raster.solid_heights = SolidHeights(picture);
+    return picture;
+}
+
+/// Runs `work` for each index from `first` to before `end`, on as many threads as there are cores.
+void InParallel(std::size_t first, std::size_t end, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next = first;
+    const auto take = [&] {
+        for (std::size_t index = next++; index < end; index = next++) work(index);
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), end - first) - 1;
+    std::vector<std::future<void>> others;
+    for (std::size_t helper = 0; helper < helpers; ++helper) others.push_back(std::async(std::launch::async, take));
+    take();
+    for (std::future<void>& other : others) other.get();
+}
+
 }  // namespace
 
 const Raster& RasterCache::Get(const Sprite& sprite, Vec2 pixels, Match match) {
@@ -87,8 +119,13 @@ const Raster& RasterCache::Get(const Sprite& sprite, Vec2 pixels, Match match) {
     if (found == sizes.end()) {
         const Vec2 size = exact ? wanted : WithReserve(wanted);
         MakeRoom(size);
-        found = sizes.insert(found, Make(sprite, size));
+        found = sizes.insert(found, gathering_ ? Reserve(sprite, size) : Make(sprite, size));
         pixels_held_ += Area(SizeOf(*found));
+        if (gathering_) {
+            reserved_.push_back({sprite, &sizes, found});
+        } else {
+            ++made_this_frame_;
+        }
     }
     found->last_frame = frame_;
     return *found;
@@ -120,22 +157,54 @@ bool RasterCache::DropIdlest(std::int64_t frame) {
     return true;
 }
 
-Raster RasterCache::Make(const Sprite& sprite, Vec2 pixels) {
-    Picture picture = sprite.Rasterize(RoundToInt(pixels.x), RoundToInt(pixels.y));
-    picture.PremultiplyAlpha();
-    const int width = picture.Width();
-    const int height = picture.Height();
+Raster RasterCache::Reserve(const Sprite& sprite, Vec2 pixels) {
+    // A picture that is not drawn from shapes has one size only.
+    const Vec2 size = sprite.IsScalable() ? pixels : sprite.Size();
+    const int width = RoundToInt(size.x);
+    const int height = RoundToInt(size.y);
     const Borders& borders = sprite.SliceBorders();
+    return {.texture = Texture(width, height),
+            .solid_heights = {0},
+            .slice_columns = SliceLines(width, sprite.Size().x, borders.left, borders.right),
+            .slice_rows = SliceLines(height, sprite.Size().y, borders.bottom, borders.top)};
+}
 
-    Raster raster{.texture = Texture(width, height),
-                  .slice_columns = SliceLines(width, sprite.Size().x, borders.left, borders.right),
-                  .slice_rows = SliceLines(height, sprite.Size().y, borders.bottom, borders.top)};
-    raster.texture.Write(picture);
-    raster.patches = sprite.IsSliced() ? FindPatches(picture, raster.slice_columns, raster.slice_rows, 0)
-                                       : FindPatches(picture, Grid(width), Grid(height), 1);
-    raster.trimmed = BoundsOf(raster.patches);
-    raster.solid_heights = SolidHeights(picture);
+Raster RasterCache::Make(const Sprite& sprite, Vec2 pixels) {
+    Raster raster = Reserve(sprite, pixels);
+    raster.texture.Write(Paint(raster, sprite));
     return raster;
+}
+
+void RasterCache::EndGathering() {
+    gathering_ = false;
+    const std::vector<Reserved> reserved = std::exchange(reserved_, {});
+    std::vector<std::optional<Picture>> pictures(reserved.size());
+    const auto paint = [&](std::size_t index) {
+        try {
+            pictures[index] = Paint(*reserved[index].raster, reserved[index].sprite);
+        } catch (const std::exception&) {
+            // Left to be made again where it is drawn, which reports what is wrong with it.
+        }
+    };
+    for (std::size_t first = 0; first < reserved.size();) {
+        // A screenful of pixels at a time keeps the pictures in waiting small.
+        std::size_t end = first;
+        for (float pixels = 0; end < reserved.size() && (end == first || pixels < Area(Screen::Size())); ++end) {
+            pixels += Area(SizeOf(*reserved[end].raster));
+        }
+        InParallel(first, end, paint);
+        for (std::size_t index = first; index < end; ++index) {
+            const Reserved& entry = reserved[index];
+            if (pictures[index]) {
+                entry.raster->texture.Write(*pictures[index]);
+                pictures[index].reset();
+            } else {
+                pixels_held_ -= Area(SizeOf(*entry.raster));
+                entry.sizes->erase(entry.raster);
+            }
+        }
+        first = end;
+    }
 }
 
 }  // namespace zentrail

@@ -8,26 +8,34 @@
 #include "engine/graphics/painter.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 
 namespace zentrail {
 namespace {
 
+/// A gathering pass costs about a third of a drawn frame, so it is not worth it for a banner or two.
+constexpr std::uint64_t kGraphicsWorthGathering = 10;
+
 Display* current_display = nullptr;
 Static<std::unique_ptr<Display>> offscreen_display;
 
-void DrawScene(Painter& painter) {
+/// With `gather`, a pass that draws nothing first finds the rasters that the frame needs, and has them made at once.
+void DrawScene(Painter& painter, bool gather) {
     const Camera* camera = Camera::Main();
     const std::vector<Canvas*> canvases = Canvas::All();
     const auto in_front = std::ranges::lower_bound(canvases, 0, {}, &Canvas::sorting_order);
     const auto draw = [&](const Canvas* canvas) { canvas->Draw(painter); };
 
     Canvas::FitAll();
-    painter.BeginFrame(Screen::Size(), camera != nullptr ? camera->background : Color::Black());
-    std::for_each(canvases.begin(), in_front, draw);
-    if (camera != nullptr) Renderer::DrawAll(painter, *camera);
-    std::for_each(in_front, canvases.end(), draw);
-    painter.EndFrame();
+    for (const Painter::Pass pass : {Painter::Pass::Gather, Painter::Pass::Draw}) {
+        if (pass == Painter::Pass::Gather && !gather) continue;
+        painter.BeginFrame(Screen::Size(), camera != nullptr ? camera->background : Color::Black(), pass);
+        std::for_each(canvases.begin(), in_front, draw);
+        if (camera != nullptr) Renderer::DrawAll(painter, *camera);
+        std::for_each(in_front, canvases.end(), draw);
+        painter.EndFrame();
+    }
 }
 
 /// Without a list, a machine with no display would quietly be given the offscreen driver.
@@ -83,8 +91,17 @@ Display& Display::Current() {
     return *current_display;
 }
 
+bool Display::ExpectsNewRasters() {
+    // A new scene, a panel that has opened, or a frame that had to make several, as one does that grows a popup in.
+    const int loads = Scenes::LoadCount();
+    const std::uint64_t shown = Component::GraphicsShown();
+    const bool new_scene = std::exchange(scenes_drawn_, loads) != loads;
+    const bool new_panel = shown - std::exchange(graphics_shown_, shown) >= kGraphicsWorthGathering;
+    return new_scene || new_panel || painter_->RastersMadeLastFrame() >= 2;
+}
+
 void Display::Present() {
-    DrawScene(*painter_);
+    DrawScene(*painter_, ExpectsNewRasters());
     SDL_GL_SwapWindow(Handle());
 }
 
@@ -98,7 +115,7 @@ Picture Display::DrawAndRead(int width, int height) {
         target_ = std::make_unique<Texture>(Screen::Width(), Screen::Height());
     }
     const RenderTarget target(*target_);
-    DrawScene(*painter_);
+    DrawScene(*painter_, ExpectsNewRasters());
     return target.Read(width, height);
 }
 

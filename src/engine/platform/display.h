@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,11 +51,16 @@ private:
     /// Draws out of sight and reads the bottom left corner of the result.
     Picture DrawAndRead(int width, int height);
 
+    /// Whether the frame about to be drawn is likely to need many rasters that are not there yet.
+    bool ExpectsNewRasters();
+
     std::unique_ptr<Video> video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<Texture> target_;
+    int scenes_drawn_ = 0;
+    std::uint64_t graphics_shown_ = 0;
 };
 
 /// A picture of the screen; needs no window.

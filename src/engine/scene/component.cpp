@@ -1,9 +1,17 @@
 #include "engine/scene/component.h"
 
+#include "engine/core/static.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scheduler.h"
 
 namespace zentrail {
+namespace {
+
+Static<std::uint64_t> graphics_shown;
+
+}  // namespace
+
+std::uint64_t Component::GraphicsShown() { return graphics_shown; }
 
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
@@ -35,6 +43,7 @@ void Component::Sync() {
     }
     if (!running_ && !doomed_ && IsActiveAndEnabled()) {
         running_ = true;
+        if (Has(kGraphic)) ++*graphics_shown;
         Scheduler::Enlist(*this);
         Guarded([this] { OnEnable(); });
     } else if (running_ && !IsActiveAndEnabled()) {

@@ -26,6 +26,10 @@ public:
 
     bool IsActiveAndEnabled() const;
 
+    /// How many times an interface graphic has been enabled since the engine started: a cheap sign that much is new
+    /// on the screen.
+    static std::uint64_t GraphicsShown();
+
     /// The kinds that walks of the interface look for on every object, every frame, where a type test would cost
     /// too much. Each such kind marks itself.
     enum Trait : std::uint8_t { kGraphic = 1, kCanvas = 2, kCanvasGroup = 4, kClip = 8 };

@@ -19,6 +19,7 @@ struct Scene {
 Static<std::map<int, Scene>> scenes;
 Static<std::optional<int>> requested_scene;
 Static<std::string> active_name;
+Static<int> load_count;
 Static<bool> building_scene;
 Static<std::vector<std::unique_ptr<Object>>> roots;
 
@@ -51,6 +52,7 @@ void Scenes::Load(int build_index) {
 bool Scenes::Exists(int build_index) { return scenes->contains(build_index); }
 bool Scenes::IsLoadPending() { return requested_scene->has_value(); }
 const std::string& Scenes::ActiveName() { return active_name; }
+int Scenes::LoadCount() { return load_count; }
 
 Object& Scenes::Spawn(std::string name) {
     Object& root = *roots->emplace_back(std::make_unique<Object>(std::move(name)));
@@ -115,6 +117,7 @@ void Scenes::RunPendingLoad() {
 
     const Scene& scene = scenes->at(std::exchange(*requested_scene, {}).value());
     active_name = scene.name;
+    ++*load_count;
     Time::MarkSceneLoad();
     building_scene = true;
     scene.build();

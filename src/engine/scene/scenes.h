@@ -37,6 +37,9 @@ public:
     /// Empty before the first scene.
     static const std::string& ActiveName();
 
+    /// How many scenes have been loaded so far.
+    static int LoadCount();
+
     /// A new root object.
     static Object& Spawn(std::string name);
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -43,17 +45,26 @@ void OpenResult(bool is_win, const std::string& headline, int stars) {
     }
 }
 
+/// The result screen keeps it for a share of the result, and shows none of it.
+void HandShareText(std::string text) {
+    if (game_over_GUI::Instance) game_over_GUI::Instance->share_text = std::move(text);
+}
+
 }  // namespace
 
-void game_controller::game_over_success(float /*total_run*/, int stars) {
-    OpenResult(true, string_localized::UpperCase(DrawPraise()), stars);
+void game_controller::game_over_success(float total_run, int stars) {
+    const std::string praise = DrawPraise();
+    OpenResult(true, string_localized::UpperCase(praise), stars);
+    HandShareText(fmt::format("YOU WIN! {} {} {}", praise, string_localized::best_score(), std::lround(total_run)));
     SoundManager::Instance->stop_level_music();
     SoundManager::play_scale(&SoundManager::success, 1);
 }
 
-void game_controller::game_over_failed(const std::string& reason_failed, float /*total_run*/, int stars) {
+void game_controller::game_over_failed(const std::string& reason_failed, float total_run, int stars) {
     // The reasons are English whatever the language.
-    OpenResult(false, ToUpper(reason_failed, "en"), stars);
+    const std::string reason = ToUpper(reason_failed, "en");
+    OpenResult(false, reason, stars);
+    HandShareText(fmt::format("{}! {} {}", reason, string_localized::my_score(), std::lround(total_run)));
     SoundManager::Instance->stop_level_music();
     SoundManager::play_scale(&SoundManager::failure, 2);
 }

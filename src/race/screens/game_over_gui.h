@@ -46,6 +46,9 @@ public:
     bool is_win = false;
     int stars = 0;
 
+    /// The race's outcome in a line, for sharing; the app controller joins it, and it is not shown.
+    std::string share_text;
+
     /// What the counters must end on.
     int guiCoins = 0;
     int guiExp = 0;

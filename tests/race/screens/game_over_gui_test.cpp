@@ -42,6 +42,7 @@ TEST_F(ResultTest, AFailPaysItsShareOfTheTrackAndAnEqualledBestIsNoRecord) {
     CrashAt(x);
     EXPECT_TRUE(sight::Shows("DRIVER DOWN"));
     EXPECT_TRUE(sight::Shows(fmt::format("{}m", RoundToInt(x))));
+    EXPECT_EQ(result().share_text, fmt::format("DRIVER DOWN! My Score {}", RoundToInt(x)));
     EXPECT_EQ(OpenChest(), 200);
     EXPECT_EQ(chest().exp_amount_txt->text, "8");
     EXPECT_FALSE(sight::Shows("RECORD"));
@@ -83,6 +84,7 @@ TEST_F(ResultTest, AWinLeadsThroughTheChestToTheExperiencePopup) {
     pilot.WaitUntil([] { return static_cast<bool>(game_over_GUI::Instance); }, "the result");
     pilot.Wait(1.5);
     EXPECT_TRUE(result().message_win_txt->object().IsActiveInHierarchy());
+    EXPECT_THAT(result().share_text, testing::MatchesRegex("YOU WIN! [A-Za-z ]+! Best Score [0-9]+"));
     EXPECT_EQ(std::ranges::count_if(result().stars_3_->object().Children(), &Object::IsActive), 1);
     EXPECT_FALSE(result().effect_2_stars->IsActive() || result().effect_3_stars->IsActive());
     for (const char* control : {"OPEN", "GARAGE", "pause"}) EXPECT_FALSE(sight::TapPoint(control)) << control;

@@ -16,7 +16,27 @@ const std::vector<language_obj> string_localized::LIST_LANGUAGE_OBJ = {
     {IT, "Italiano", "IT"}, {ID, "Bahasa Indonesia", "ID"},
 };
 
-void string_localized::LANGUAGE_INIT() { language_selected = Prefs::GetString(SETTING_LANGUAGE, EN); }
+namespace {
+
+TextCatalog& Catalog() {
+    static TextCatalog catalog("texts");
+    return catalog;
+}
+
+/// The language whose texts the accessors give.
+const std::string& Answering() {
+    const bool is_known = std::ranges::count(string_localized::LIST_LANGUAGE_OBJ, *string_localized::language_selected,
+                                             &language_obj::language_id) > 0;
+    static const std::string english = string_localized::EN;
+    return is_known ? *string_localized::language_selected : english;
+}
+
+}  // namespace
+
+void string_localized::LANGUAGE_INIT() {
+    language_selected = Prefs::GetString(SETTING_LANGUAGE, EN);
+    Catalog().Prepare(Answering());
+}
 
 void string_localized::LANGUAGE_SELECT(const language_obj& lo) {
     language_selected = lo.language_id;
@@ -47,10 +67,6 @@ std::string string_localized::UpperCase(std::string_view text) {
     return ToUpper(text, *language_selected == TR ? "tr" : "en");
 }
 
-const std::string& string_localized::Lookup(const char* key) {
-    static TextCatalog catalog("texts");
-    const bool is_known = std::ranges::count(LIST_LANGUAGE_OBJ, *language_selected, &language_obj::language_id) > 0;
-    return catalog.Find(is_known ? *language_selected : EN, key);
-}
+const std::string& string_localized::Lookup(const char* key) { return Catalog().Find(Answering(), key); }
 
 }  // namespace zentrail

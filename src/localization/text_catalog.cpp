@@ -17,6 +17,11 @@ const std::string& TextCatalog::Find(const std::string& language_id, const std::
     return TextsOf(string_localized::EN).try_emplace(key, key).first->second;
 }
 
+void TextCatalog::Prepare(const std::string& language_id) {
+    TextsOf(language_id);
+    TextsOf(string_localized::EN);
+}
+
 TextCatalog::Texts& TextCatalog::TextsOf(const std::string& language_id) {
     const auto [language, is_new] = languages_.try_emplace(language_id);
     if (is_new) language->second = Read(language_id);

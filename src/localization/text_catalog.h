@@ -13,6 +13,9 @@ public:
     /// The language's own text, else the English one, else the key itself. It lasts as long as the catalog.
     const std::string& Find(const std::string& language_id, const std::string& key);
 
+    /// Reads the language's texts and the English ones now, so that no later lookup waits for the disk.
+    void Prepare(const std::string& language_id);
+
 private:
     using Texts = std::map<std::string, std::string>;
 

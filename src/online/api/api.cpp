@@ -57,8 +57,8 @@ struct API::Call {
     std::string Exchange(const HttpRequest& request, std::stop_token stop) const {
         HttpResponse response = Platform::Current().Fetch(request, std::move(stop));
         if (response.status == 0) throw Error(response.error);
-        if (logs_body) Log::Info("{}", request.body);
         if (response.status != 200) throw Refusal(RefusalReason(response.body, always_logs_address));
+        if (logs_body) Log::Info("{}", request.body);
         return std::move(response.body);
     }
 };

@@ -6,6 +6,7 @@
 #include "foundation/keys.h"
 #include "foundation/service.h"
 #include "meta/home/home_manager.h"
+#include "meta/store/store_menu.h"
 
 namespace zentrail {
 namespace {
@@ -46,6 +47,9 @@ void NotificationManager::CheckNotificationLaunch() {
     Log::Info("Checking if launched from notification...");
     if (!Notifications::TakeLaunchIntent()) return Log::Info("Launched normally");
     Log::Info("Launched from notification");
+    // Asked for even without a home screen, so that the store scrolls to the rewards when it next opens.
+    StoreMenu::AutoScrollWait = true;
+    StoreMenu::AutoScrollTarget = HomeManager::kDailySection;
     if (!HomeManager::_homeManager) return;
     HomeManager::_homeManager->OpenStoreAt(HomeManager::kDailySection, "daily_reward_notif", ui_helper::PLACE::MAP);
 }

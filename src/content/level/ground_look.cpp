@@ -1,6 +1,6 @@
 #include "content/level/ground_look.h"
 
-#include "content/data/landscape_spec.h"
+#include "content/data/landscape_catalog.h"
 #include "content/data/track_profile.h"
 #include "content/level/scenery_order.h"
 #include "engine/graphics/mesh_renderer.h"

@@ -1,6 +1,6 @@
 #include "content/level/landscape.h"
 
-#include "content/data/landscape_spec.h"
+#include "content/data/landscape_catalog.h"
 #include "content/data/track_catalog.h"
 #include "content/level/backdrop.h"
 #include "content/level/ground_look.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "content/data/landscape_spec.h"
+#include "content/data/landscape_catalog.h"
 
 namespace zentrail {
 

@@ -1,4 +1,4 @@
-#include "content/data/landscape_spec.h"
+#include "content/data/landscape_catalog.h"
 
 #include <fmt/core.h>
 

@@ -69,7 +69,9 @@ TEST_F(TextCatalogTest, EveryTranslationHasAnEnglishRowAndKeepsItsPlaceholders) 
             SCOPED_TRACE(language.language_id + ": " + key);
             ASSERT_TRUE(english.Has(key));
             EXPECT_NE(texts[key].String(), "");
-            if (language.language_id != string_localized::EN) EXPECT_NE(texts[key].String(), english[key].String());
+            if (language.language_id != string_localized::EN) {
+                EXPECT_NE(texts[key].String(), english[key].String());
+            }
             EXPECT_EQ(PlaceholdersIn(texts[key].String()), ExpectedPlaceholders(english[key].String(), language));
         }
     }

@@ -37,6 +37,10 @@ std::optional<Picture> Picture::DecodePng(std::string_view bytes) {
 }
 std::optional<Picture> Picture::DecodeSvg(std::string_view text) { return Decode(text, IMG_LoadSVG_RW); }
 
+void Picture::PrepareForThreads() {
+    [[maybe_unused]] static SDL_PixelFormat* const held = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+}
+
 std::string Picture::EncodePng() const {
     // Even noise grows by far less than this.
     std::string bytes(pixels_.size() * sizeof(Pixel) * 9 / 8 + 2 * height_ + 4096, '\0');

@@ -27,6 +27,11 @@ public:
     /// Nothing when the bytes are no such file.
     static std::optional<Picture> DecodePng(std::string_view bytes);
     static std::optional<Picture> DecodeSvg(std::string_view text);
+
+    /// To be called on the main thread before pictures are decoded on several at once. The decoder shares one record
+    /// of each pixel format among all its surfaces, and makes and frees it as they come and go; holding the one that
+    /// drawings use keeps it in place for as long as the program runs.
+    static void PrepareForThreads();
     std::string EncodePng() const;
 
     int Width() const { return width_; }

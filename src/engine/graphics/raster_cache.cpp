@@ -177,6 +177,7 @@ Raster RasterCache::Make(const Sprite& sprite, Vec2 pixels) {
 
 void RasterCache::EndGathering() {
     gathering_ = false;
+    Picture::PrepareForThreads();
     const std::vector<Reserved> reserved = std::exchange(reserved_, {});
     std::vector<std::optional<Picture>> pictures(reserved.size());
     const auto paint = [&](std::size_t index) {

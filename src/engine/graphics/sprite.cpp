@@ -140,6 +140,7 @@ Picture Sprite::Rasterize(int width, int height) const {
     Picture picture(width, height);
     const int bands = std::clamp(width * height / kBandPixels, 1, std::min(kMostBands, height));
     const auto draw = [&](int band) { source_->DrawRows(picture, height * band / bands, height * (band + 1) / bands); };
+    if (bands > 1) Picture::PrepareForThreads();
     std::vector<std::future<void>> others;
     for (int band = 1; band < bands; ++band) others.push_back(std::async(std::launch::async, draw, band));
     draw(0);

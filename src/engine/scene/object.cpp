@@ -134,9 +134,13 @@ void Object::SetLocalRotation(float degrees) {
 
 Vec3 Object::Position() const {
     if (parent_ == nullptr) return position_;
+    return {ToWorld().origin, Depth()};
+}
+
+float Object::Depth() const {
     float depth = 0;
     for (const Object* object = this; object != nullptr; object = object->parent_) depth += object->position_.z;
-    return {ToWorld().origin, depth};
+    return depth;
 }
 
 void Object::SetPosition(Vec3 position) {
@@ -144,16 +148,22 @@ void Object::SetPosition(Vec3 position) {
         position_ = position;
         return;
     }
-    const Vec2 in_parent = parent_->ToWorld().Inverse()(position.xy());
-    position_ = {in_parent - Anchor(ParentRect()), position.z - parent_->Position().z};
+    const WorldFrame parent = parent_->Frame();
+    const Vec2 in_parent = parent.to_world.Inverse()(position.xy());
+    position_ = {in_parent - Anchor(parent.rect), position.z - parent_->Depth()};
 }
 
 float Object::Rotation() const { return parent_ != nullptr ? WrapAngle(parent_->Rotation() + rotation_) : rotation_; }
 
 void Object::SetRotation(float degrees) { SetLocalRotation(degrees - (parent_ != nullptr ? parent_->Rotation() : 0)); }
 
-Affine Object::ToWorld() const {
-    return parent_ != nullptr ? parent_->ToWorld() * ToParent(parent_->LocalRect()) : ToParent({});
+Affine Object::ToWorld() const { return Frame().to_world; }
+
+Object::WorldFrame Object::Frame() const {
+    // Each rectangle follows from the parent's, so one walk up gives both for every level.
+    if (parent_ == nullptr) return {ToParent({}), LocalRect({})};
+    const WorldFrame parent = parent_->Frame();
+    return {parent.to_world * ToParent(parent.rect), LocalRect(parent.rect)};
 }
 
 Rect Object::LocalRect(const Rect& parent_rect) const {

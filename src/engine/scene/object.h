@@ -176,7 +176,10 @@ public:
     Vec2 Size() const { return LocalRect().Size(); }
 
     /// The upright bounds of the rectangle in the world, which under a canvas is the screen.
-    Rect WorldRect() const { return ToWorld()(LocalRect()); }
+    Rect WorldRect() const {
+        const WorldFrame frame = Frame();
+        return frame.to_world(frame.rect);
+    }
     Affine ToWorld() const;
 
     /// For walks down the tree, which already know the parent's rectangle.
@@ -210,6 +213,16 @@ private:
     void SyncComponents();
 
     Rect ParentRect() const { return parent_ != nullptr ? parent_->LocalRect() : Rect{}; }
+
+    /// The way from the object's space to the world, and its rectangle.
+    struct WorldFrame {
+        Affine to_world;
+        Rect rect;
+    };
+    WorldFrame Frame() const;
+
+    /// The world's z of the object's origin.
+    float Depth() const;
     Vec2 Anchor(const Rect& parent_rect) const;
 
     Object* parent_ = nullptr;

@@ -1,12 +1,15 @@
 #include "engine/platform/notifications.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/keys.h"
+#include "foundation/scene_names.h"
 #include "meta/rewards/daily_reward_manager.h"
 #include "meta/rewards/first_bonus_gui.h"
 #include "meta/rewards/reward_screen.h"
 #include "meta/store/store_menu.h"
 #include "pilot/profiles.h"
+#include "pilot/race.h"
 #include "pilot/sight.h"
 #include "support/game_test.h"
 #include "support/time_zone.h"
@@ -118,6 +121,21 @@ TEST_F(RewardsTest, AClickOnTheReminderLeadsToTheStripOnce) {
     pilot.Tap("MAP");
     StayAway(0);
     EXPECT_FALSE(StoreMenu::IsShowing());
+    pilot.Quit();
+}
+
+TEST_F(RewardsTest, AClickOnTheReminderDuringARaceScrollsTheStoreWhenItNextOpens) {
+    GoHome(pilot);
+    EnterRace(pilot, {});
+    pilot.platform.clicks_notifications = true;
+    StayAway(14);
+    ASSERT_THAT(pilot.platform.notifications, ElementsAre("Your daily reward is ready!"));
+
+    Scenes::Load(scene_names::kHome);
+    pilot.Wait(2);
+    pilot.Tap("SHOP");
+    pilot.Wait(2);
+    EXPECT_NEAR(StoreMenu::Instance->scrollField->VerticalPosition(), StoreMenu::Instance->scrollPositions[1], 0.01);
     pilot.Quit();
 }
 

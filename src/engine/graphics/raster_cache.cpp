@@ -1,11 +1,8 @@
 #include "engine/graphics/raster_cache.h"
 
-#include <atomic>
-#include <functional>
-#include <future>
 #include <optional>
-#include <thread>
 
+#include "engine/core/parallel.h"
 #include "engine/platform/screen.h"
 
 namespace zentrail {
@@ -87,20 +84,6 @@ Picture Paint(Raster& raster, const Sprite& sprite) {
     raster.trimmed = BoundsOf(raster.patches);
     raster.solid_heights = SolidHeights(picture);
     return picture;
-}
-
-/// Runs `work` for each index from `first` to before `end`, on as many threads as there are cores.
-void InParallel(std::size_t first, std::size_t end, const std::function<void(std::size_t)>& work) {
-    std::atomic<std::size_t> next = first;
-    const auto take = [&] {
-        for (std::size_t index = next++; index < end; index = next++) work(index);
-    };
-    const std::size_t helpers =
-        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), end - first) - 1;
-    std::vector<std::future<void>> others;
-    for (std::size_t helper = 0; helper < helpers; ++helper) others.push_back(std::async(std::launch::async, take));
-    take();
-    for (std::future<void>& other : others) other.get();
 }
 
 }  // namespace
@@ -193,7 +176,7 @@ void RasterCache::EndGathering() {
         for (float pixels = 0; end < reserved.size() && (end == first || pixels < Area(Screen::Size())); ++end) {
             pixels += Area(SizeOf(*reserved[end].raster));
         }
-        InParallel(first, end, paint);
+        ForEachInParallel(end - first, [&](std::size_t offset) { paint(first + offset); });
         for (std::size_t index = first; index < end; ++index) {
             const Reserved& entry = reserved[index];
             if (pictures[index]) {

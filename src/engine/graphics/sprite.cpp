@@ -1,10 +1,10 @@
 #include "engine/graphics/sprite.h"
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <sstream>
 
+#include "engine/core/parallel.h"
 #include "engine/graphics/picture.h"
 #include "engine/storage/assets.h"
 
@@ -141,10 +141,7 @@ Picture Sprite::Rasterize(int width, int height) const {
     const int bands = std::clamp(width * height / kBandPixels, 1, std::min(kMostBands, height));
     const auto draw = [&](int band) { source_->DrawRows(picture, height * band / bands, height * (band + 1) / bands); };
     if (bands > 1) Picture::PrepareForThreads();
-    std::vector<std::future<void>> others;
-    for (int band = 1; band < bands; ++band) others.push_back(std::async(std::launch::async, draw, band));
-    draw(0);
-    for (std::future<void>& other : others) other.get();
+    ForEachInParallel(bands, [&](std::size_t band) { draw(static_cast<int>(band)); });
     return picture;
 }
 

@@ -38,22 +38,25 @@ std::string Bzip2Compress(std::string_view bytes) {
     return stream;
 }
 
-std::string Bzip2Decompress(std::string_view stream, std::size_t limit) {
+std::string Bzip2Decompress(std::string_view stream, std::size_t size) {
     bz_stream state{};
     if (BZ2_bzDecompressInit(&state, 0, 0) != BZ_OK) throw Error("bzip2 is out of memory");
     const std::unique_ptr<bz_stream, decltype(&BZ2_bzDecompressEnd)> cleanup(&state, BZ2_bzDecompressEnd);
 
-    // The spare byte lets a stream of exactly `limit` bytes run on to its checksum.
-    std::string bytes(limit + 1, '\0');
+    // The spare byte catches a stream that holds more than `size`; the end of the stream carries its last checksum.
+    std::string bytes(size + 1, '\0');
     state.next_in = Bzip2Input(stream);
     state.avail_in = static_cast<unsigned>(stream.size());
     state.next_out = bytes.data();
     state.avail_out = static_cast<unsigned>(bytes.size());
 
     const int status = BZ2_bzDecompress(&state);
-    const bool holds_more = status == BZ_OK && state.avail_out == 0;
-    if (status != BZ_STREAM_END && !holds_more) throw Error("the bzip2 stream is damaged");
-    bytes.resize(std::min(limit, bytes.size() - state.avail_out));
+    if (status == BZ_OK && state.avail_out == 0) throw Error("the bzip2 stream holds more than it should");
+    if (status == BZ_OK) throw Error("the bzip2 stream is cut short");
+    if (status != BZ_STREAM_END) throw Error("the bzip2 stream is damaged");
+    if (state.avail_out != 1) throw Error("the bzip2 stream holds less than it should");
+    if (state.avail_in != 0) throw Error("bytes follow the bzip2 stream");
+    bytes.resize(size);
     return bytes;
 }
 

@@ -7,8 +7,9 @@ namespace zentrail {
 
 /// One bzip2 stream at block size 900 k.
 std::string Bzip2Compress(std::string_view bytes);
-/// The first `limit` bytes that a bzip2 stream holds, or all if it holds fewer. Throws Error if it is damaged.
-std::string Bzip2Decompress(std::string_view stream, std::size_t limit);
+/// The `size` bytes that one bzip2 stream holds. Throws Error unless the stream reads to its end with every checksum
+/// right, holds exactly `size` bytes and fills `stream` to its last byte.
+std::string Bzip2Decompress(std::string_view stream, std::size_t size);
 
 /// The standard alphabet, padded, without line breaks.
 std::string Base64Encode(std::string_view bytes);

@@ -33,9 +33,7 @@ std::string UnpackGhost(std::string_view container) {
     ByteReader in(container);
     const std::size_t size = static_cast<std::uint32_t>(in.Int());
     if (size > kMaxPayloadSize) throw Error("the payload length is out of range");
-    auto payload = Bzip2Decompress(in.Rest(), size);
-    payload.resize(size);
-    return payload;
+    return Bzip2Decompress(in.Rest(), size);
 }
 
 }  // namespace zentrail

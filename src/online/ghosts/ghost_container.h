@@ -13,7 +13,8 @@ std::string GhostPayload(const GhostData& ghost);
 /// The container that ghost files and the server hold: the payload's length, then the payload in bzip2.
 std::string PackGhost(std::string_view payload);
 
-/// The payload of a container. Throws Error if it is damaged or claims more than 16 MiB.
+/// The payload of a container. Throws Error if it claims more than 16 MiB, if its stream fails a checksum or holds
+/// another length than it claims, or if anything follows the stream.
 std::string UnpackGhost(std::string_view container);
 
 }  // namespace zentrail

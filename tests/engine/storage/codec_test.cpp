@@ -17,16 +17,23 @@ TEST(Codec, Base64IsStandardAndStrict) {
     for (const char* bad : {"Zg", "Z===", "====", "Zg==Zg==", "Zm9!"}) EXPECT_THROW(Base64Decode(bad), Error) << bad;
 }
 
-TEST(Codec, Bzip2StopsAtTheLimitAndNoticesDamage) {
+TEST(Codec, Bzip2TakesOnlyAWholeStreamOfTheSizeItWasToldOf) {
     const std::string text = "The quick brown car jumps over the lazy hill";
-    auto stream = Bzip2Compress(text);
+    const auto stream = Bzip2Compress(text);
     EXPECT_TRUE(stream.starts_with("BZh9"));
-    for (const std::size_t limit : {0u, 9u, 44u, 1000u})
-        EXPECT_EQ(Bzip2Decompress(stream, limit), text.substr(0, limit));
+    EXPECT_EQ(Bzip2Decompress(stream, text.size()), text);
+    EXPECT_EQ(Bzip2Decompress(Bzip2Compress(""), 0), "");
 
-    EXPECT_THROW(Bzip2Decompress(stream.substr(0, stream.size() - 4), text.size()), Error);
-    stream[11] ^= 1;  // the block's checksum
-    EXPECT_THROW(Bzip2Decompress(stream, text.size()), Error);
+    auto flipped = stream;
+    flipped[11] ^= 1;  // the block's checksum
+    const std::pair<std::string, std::size_t> bad[] = {{stream, text.size() - 1},
+                                                       {stream, text.size() + 1},
+                                                       {stream.substr(0, stream.size() - 4), text.size()},
+                                                       {stream + '\0', text.size()},
+                                                       {stream + stream, text.size()},
+                                                       {flipped, text.size()},
+                                                       {"", 0}};
+    for (const auto& [bytes, size] : bad) EXPECT_THROW(Bzip2Decompress(bytes, size), Error) << size;
 }
 
 TEST(Codec, DigestsAndGuidsHaveTheirUsualForm) {

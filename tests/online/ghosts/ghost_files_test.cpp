@@ -76,8 +76,7 @@ TEST_F(GhostFilesTest, ARecordEndsAtItsFirstBadField) {
         std::size_t frames;
         int errors;
     } cases[] = {
-        {"a length that ends in frame 10", WithInt(PackGhost(good), 0, FrameAt(9) + 30), 9, 1},
-        {"a stream shorter than its length", WithInt(PackGhost(good), 0, 50'000), 20, 0},
+        {"a payload that ends in frame 10", PackGhost(good.substr(0, FrameAt(9) + 30)), 9, 1},
         {"a newer version", PackGhost(WithInt(good, 0, 3)), 0, 0},
         {"a negative frame count", PackGhost(WithInt(good, kFrameCountAt, -1)), 0, 0},
         {"too many frames", PackGhost(WithInt(good, kFrameCountAt, 1 << 30)), 0, 1},
@@ -92,8 +91,9 @@ TEST_F(GhostFilesTest, ARecordEndsAtItsFirstBadField) {
 
 TEST_F(GhostFilesTest, ADamagedContainerGivesNothingAndItsFileIsKept) {
     const auto good = GhostManager::ToBinary(SampleGhost()).value();
-    for (const auto& bad : {std::string("\1"), good.substr(0, good.size() / 2), WithInt(good, 40, 0),
-                            WithInt(good, 0, -1), WithInt(good, 0, (16 << 20) + 1)}) {
+    for (const auto& bad :
+         {std::string("\1"), good.substr(0, good.size() / 2), WithInt(good, 40, 0), WithInt(good, 0, -1),
+          WithInt(good, 0, (16 << 20) + 1), WithInt(good, 0, 50'000), WithInt(good, 0, FrameAt(9) + 30), good + '\0'}) {
         EXPECT_FALSE(GhostManager::FromBinary(bad));
         EXPECT_EQ(log.TakeErrors(""), 1);
     }

@@ -151,14 +151,9 @@ API::Answer<API::ChampionshipObject> API::GetChampionship(std::string_view user_
 API::Answer<std::string> API::UpdateChampionship(std::string_view user_id, std::string_view level, int version,
                                                  const ChampionshipObject::Data& run) {
     const auto path = Path("championships", user_id, level, std::to_string(version));
-    const RuntimeObject result{std::string(level), run.runtime, run.finished};
     return Send<UpdateChampionshipResponse>(
         {.name = "UpdateChampionship", .method = "PUT", .path = path, .body = ToJson(run), .always_logs_address = true},
-        [session = session_, result](const UpdateChampionshipResponse& answer) {
-            auto id = IdOf(answer);
-            session->NoteUpload(result);
-            return id;
-        });
+        IdOf);
 }
 
 API::Answer<std::vector<API::ChampionshipObject>> API::GetOpponents(const GetOpponentsRequest& request) {

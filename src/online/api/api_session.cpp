@@ -25,11 +25,6 @@ void APISession::LogOut() {
     user_.reset();
 }
 
-void APISession::NoteUpload(const APIRecords::RuntimeObject& run) {
-    const std::lock_guard lock(mutex_);
-    runtimes_[run.level] = run;
-}
-
 std::string APISession::Token() const {
     const std::lock_guard lock(mutex_);
     return token_;

@@ -18,7 +18,6 @@ public:
     void LogIn(const APIRecords::LoginResponse& answer);
     /// The best runs stay known.
     void LogOut();
-    void NoteUpload(const APIRecords::RuntimeObject& run);
 
     std::string Token() const;
     std::optional<APIRecords::UserObject> User() const;

@@ -16,6 +16,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Key;
 
 constexpr auto kGoodLogin = R"({"token":"first-token","user":{"id":"7"},"runtimes":[
     {"level":"Level0-0","runtime":40,"finished":true},{"level":"Level0-0","runtime":99}]})";
@@ -128,12 +129,14 @@ TEST_F(APITest, ARefusalIsLoggedWithItsAddress) {
     EXPECT_EQ(log.TakeErrors("JSON"), 1);
 }
 
-TEST_F(APITest, AnUploadBecomesTheRunToBeat) {
+TEST_F(APITest, TheRunToBeatIsTheOneThatTheLastLoginReported) {
     Await(api.Login());
-    EXPECT_TRUE(api.ShouldUpload({"Level0-0", 35, true}));
     answer.body = R"({"id":"1"})";
     Await(api.UpdateChampionship("7", "Level0-0", 2, {.finished = true, .runtime = 30}));
-    EXPECT_FALSE(api.ShouldUpload({"Level0-0", 35, true}));
+    Await(api.UpdateChampionship("7", "Level0-1", 2, {.finished = true, .runtime = 30}));
+    EXPECT_THAT(api.Runtimes(), ElementsAre(Key("Level0-0")));
+    EXPECT_EQ(api.Runtimes().at("Level0-0").runtime, 40);
+    EXPECT_TRUE(api.ShouldUpload({"Level0-0", 35, true}));
     EXPECT_TRUE(api.ShouldUpload({"Level0-1", 35, true}));
 }
 

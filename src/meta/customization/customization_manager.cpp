@@ -146,6 +146,7 @@ void CustomizationManager::Buy() {
     const int total = Total();
     if (MoneyHandler::Coins() < total) {
         const char* refer = paintPanel->IsActive() ? "custom_paint" : "custom_wheel";
+        StepAsideForStore();
         HomeManager::Instance->OpenStoreAt(HomeManager::kCoinPacksSection, refer, ui_helper::PLACE::GARAGE);
         return;
     }
@@ -167,6 +168,31 @@ void CustomizationManager::Buy() {
     Close();
 }
 
+void CustomizationManager::StepAsideForStore() {
+    isAwaitingCoins = true;
+    CloseBuyConfirm();
+    panel->SetActive(false);
+}
+
+// The home screen hides every panel before it shows the next one, so only the panel that is shown in the end tells
+// whether the player has come back from the store or gone on elsewhere.
+void CustomizationManager::OnFrame() {
+    if (!isAwaitingCoins) return;
+    const HomeManager& home = *HomeManager::Instance;
+    if (home.vehiclePanel->IsActive()) {
+        ComeBackFromStore();
+    } else if (!home.IAPPanel->IsActive()) {
+        Close();
+    }
+}
+
+void CustomizationManager::ComeBackFromStore() {
+    isAwaitingCoins = false;
+    panel->SetActive(true);
+    UpdateFinishButtons();
+    ShowBuyConfirm();
+}
+
 void CustomizationManager::Grant(std::string_view kind, int index) const {
     const std::string key = Customization::CreateID(kind, index);
     Customization::SetInt(activeCarName, key, 1);
@@ -185,6 +211,7 @@ void CustomizationManager::Done() {
 }
 
 void CustomizationManager::Close() {
+    isAwaitingCoins = false;
     CloseBuyConfirm();
     panel->SetActive(false);
     Customization::Save();

@@ -49,6 +49,9 @@ public:
     std::vector<Ref<ColorButton>> colorButtons;
     std::vector<Ref<WheelButton>> wheelButtons;
 
+    /// Set while the store, opened for want of coins, stands in front of the shop, which keeps its cart meanwhile.
+    bool isAwaitingCoins = false;
+
     static bool IsOpen() { return Instance && Instance->panel->IsActiveInHierarchy(); }
 
     /// Takes an in-game index.
@@ -75,6 +78,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
 
     const CarData& ActiveCar() const { return cars.at(activeCarIndex); }
     bool Owns(std::string_view kind, int index) const;
@@ -84,6 +88,10 @@ private:
     int PaintPrice() const { return cartPaint == kNone ? 0 : ActiveCar().bodies[cartPaint].coinPrice; }
     int WheelPrice() const { return cartWheel == kNone ? 0 : wheels[cartWheel].coinPrice; }
     int Total() const { return PaintPrice() + WheelPrice(); }
+
+    /// Hides the shop and its question in front of the store, and brings them back when the garage is shown again.
+    void StepAsideForStore();
+    void ComeBackFromStore();
 
     void Grant(std::string_view kind, int index) const;
     void ApplySelection() const;

@@ -4,6 +4,7 @@
 #include "meta/customization/choice_buttons.h"
 #include "meta/customization/customization.h"
 #include "meta/customization/customizer.h"
+#include "meta/store/store_menu.h"
 #include "race/car/sprite_renderer_customizer.h"
 #include "services/ads/admob_banner.h"
 #include "support/garage_test.h"
@@ -32,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(PaintShopTest, ACartSellsAtItsTotalAndNotForOneLess) {
+TEST_F(PaintShopTest, ACartShortOfOneCoinWaitsBehindTheStoreAndSellsAtItsTotal) {
     struct Case {
         int paint, wheel;
         bool is_new_paint, is_new_wheel;
@@ -42,30 +43,97 @@ TEST_F(PaintShopTest, ACartSellsAtItsTotalAndNotForOneLess) {
     for (const Case& c : {Case{1, 0, true, false, "items?\n-Paint"},
                           {0, 11, false, true, "items?\n-Wheels"},
                           {5, 4, true, true, "items?\n-Paint\n-Wheels"}}) {
+        SCOPED_TRACE(fmt::format("paint {}, wheel {}", c.paint, c.wheel));
         const int total = (c.is_new_paint ? shop().cars[0].bodies[c.paint].coinPrice : 0) +
                           (c.is_new_wheel ? shop().wheels[c.wheel].coinPrice : 0);
-        for (const int shortfall : {1, 0}) {
-            SCOPED_TRACE(fmt::format("paint {}, wheel {}, {} short", c.paint, c.wheel, shortfall));
-            const bool is_sold = shortfall == 0;
-            const auto before = Worn(0);
-            MoneyHandler::SetCoins(total - shortfall);
-            ReopenAt(0);
-            TryOn(c.paint, c.wheel);
-            EXPECT_EQ(shop().wheelButtons[c.wheel]->cartGO->IsActive(), c.is_new_wheel);
-            EXPECT_EQ(shop().buyButtonText->text, std::to_string(total));
-            pilot.Tap("Buy");
-            EXPECT_THAT(shop().buyConfirmText->text, testing::EndsWith(c.question));
-            pilot.Tap("BUY");
+        const auto before = Worn(0);
+        MoneyHandler::SetCoins(total - 1);
+        ReopenAt(0);
+        TryOn(c.paint, c.wheel);
+        EXPECT_EQ(shop().wheelButtons[c.wheel]->cartGO->IsActive(), c.is_new_wheel);
+        EXPECT_EQ(shop().buyButtonText->text, std::to_string(total));
+        pilot.Tap("Buy");
+        EXPECT_THAT(shop().buyConfirmText->text, testing::EndsWith(c.question));
+        pilot.Tap("BUY");
 
-            EXPECT_EQ(MoneyHandler::Coins(), is_sold ? 0 : total - 1);
-            EXPECT_EQ(Worn(0), is_sold ? std::pair(c.paint, c.wheel) : before);
-            EXPECT_EQ(home().IAPPanel->IsActive(), !is_sold);
-            EXPECT_FALSE(CustomizationManager::IsOpen());
-            EXPECT_FALSE(shop().buyConfirmPanel->IsActive());
-        }
+        EXPECT_EQ(MoneyHandler::Coins(), total - 1);
+        EXPECT_EQ(Worn(0), before);
+        EXPECT_TRUE(home().IAPPanel->IsActive());
+        EXPECT_EQ(*StoreMenu::AutoScrollTarget, HomeManager::kCoinPacksSection);
+        EXPECT_FALSE(CustomizationManager::IsOpen());
+        EXPECT_FALSE(shop().buyConfirmPanel->IsActive());
+
+        pilot.Tap("back");
+        EXPECT_TRUE(CustomizationManager::IsOpen());
+        EXPECT_TRUE(shop().buyConfirmPanel->IsActive());
+        EXPECT_THAT(shop().buyConfirmText->text, testing::EndsWith(c.question));
+        EXPECT_EQ(shop().buyConfirmPriceText->text, std::to_string(total));
+        EXPECT_EQ(shop().colorButtons[c.paint]->cartGO->IsActive(), c.is_new_paint);
+
+        MoneyHandler::SetCoins(total);
+        pilot.Tap("BUY");
+        EXPECT_EQ(MoneyHandler::Coins(), 0);
+        EXPECT_EQ(Worn(0), std::pair(c.paint, c.wheel));
+        EXPECT_FALSE(home().IAPPanel->IsActive());
+        EXPECT_FALSE(CustomizationManager::IsOpen());
+        EXPECT_FALSE(shop().buyConfirmPanel->IsActive());
     }
     EXPECT_THAT(Customization::GetUnlockedPaints(0), testing::ElementsAre(0, 1, 5));
     EXPECT_THAT(Customization::GetUnlockedWheels(0), testing::ElementsAre(0, 4, 11));
+}
+
+TEST_F(PaintShopTest, CoinsBoughtInTheStoreBuyTheCartThatWaitedForThem) {
+    MoneyHandler::SetBars(20);
+    EnterGarage();
+    const int total = shop().cars[0].bodies[5].coinPrice + shop().wheels[4].coinPrice;
+    MoneyHandler::SetCoins(total - 1);
+    TryOn(5, 4);
+    pilot.Tap("Buy");
+    pilot.Tap("BUY");
+    pilot.Wait(1.5);
+    pilot.Tap("Coin_0");
+    pilot.Tap("OK");
+    pilot.Wait(1);
+    ASSERT_EQ(MoneyHandler::Coins(), total - 1 + 60'000);
+
+    pilot.Tap("back");
+    const Customizer& preview = *shop().cars[0].previewCustomizer;
+    EXPECT_EQ(std::pair(preview.GetPaint(), preview.GetWheel()), std::pair(5, 4));
+    pilot.Tap("BUY");
+    EXPECT_EQ(MoneyHandler::Coins(), 60'000 - 1);
+    EXPECT_EQ(Worn(0), std::pair(5, 4));
+    EXPECT_FALSE(CustomizationManager::IsOpen());
+
+    pilot.Restart();
+    EnterGarage();
+    EXPECT_EQ(MoneyHandler::Coins(), 60'000 - 1);
+    EXPECT_THAT(Customization::GetUnlockedPaints(0), testing::ElementsAre(0, 5));
+    EXPECT_THAT(Customization::GetUnlockedWheels(0), testing::ElementsAre(0, 4));
+}
+
+TEST_F(PaintShopTest, AStoreLeftForAnotherScreenThanTheGarageEmptiesTheCart) {
+    struct Case {
+        const char* way_out;
+        bool is_cart_kept;
+    };
+    EnterGarage();
+    for (const Case& c : {Case{"GARAGE", true}, {"MAP", false}, {"LEVEL", false}}) {
+        SCOPED_TRACE(c.way_out);
+        MoneyHandler::SetCoins(0);
+        ReopenAt(0);
+        TryOn(2, 0);
+        pilot.Tap("Buy");
+        pilot.Tap("BUY");
+        pilot.Tap(c.way_out);
+        EXPECT_EQ(CustomizationManager::IsOpen(), c.is_cart_kept);
+        EXPECT_EQ(shop().buyConfirmPanel->IsActive(), c.is_cart_kept);
+        EXPECT_EQ(shop().cartPaint, c.is_cart_kept ? 2 : CustomizationManager::kNone);
+        shop().Close();
+
+        ReopenAt(0);
+        EXPECT_FALSE(CustomizationManager::IsOpen());
+        EXPECT_EQ(Worn(0), std::pair(0, 0));
+    }
 }
 
 TEST_F(PaintShopTest, OnlyDoneFitsWhatWasTriedOn) {

@@ -38,14 +38,14 @@ void Marks(Object& root, ChoiceButton& button) {
     button.price_tag = price;
 }
 
-void PaintTile(Object& root) {
+void PaintTile(Object& root, int car) {
     auto& button = root.Add<ColorButton>();
     kit::Edit(root)
         .Size(248, 238)
         .With<Image>(theme::PanelSprite(theme::kBackground))
         .With<kit::Gleam>()
         .OnClick(button, &ColorButton::OnClick);
-    button.sample = kit::Icon(root, Sprite(), {216, 120}).At(kit::kTop, {0, -18});
+    button.sample = CarPicture(root, car, {216, 120}).At(kit::kTop, {0, -18});
     auto swatch = kit::Panel(root, {216, 44}, Color::White()).Named("Swatch").At(kit::kBottom, {0, 50});
     swatch->sprite = theme::PanelSprite(Color::White(), 22);
     button.colorImage = swatch;
@@ -99,7 +99,7 @@ void Counter(kit::Parent panel, Shop& shop) {
     auto paints = kit::ScrollList(lists, 3, kListGap);
     shop.paintPanel = paints;
     shop.paintButtonParent = paints->content;
-    shop.color_button_template = {"Paint", PaintTile};
+    shop.color_button_template = {"Paint", [&shop](Object& root) { PaintTile(root, shop.activeCarIndex); }};
     auto wheels = kit::ScrollList(lists, 4, kListGap);
     shop.wheelPanel = wheels;
     shop.wheelButtonParent = wheels->content;

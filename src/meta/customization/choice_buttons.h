@@ -6,6 +6,8 @@
 
 namespace zentrail {
 
+class Customizer;
+
 /// A button in one of the paint shop's two lists.
 class ChoiceButton : public Component {
 public:
@@ -27,8 +29,8 @@ class ColorButton : public ChoiceButton {
 public:
     Ref<Image> colorImage;
 
-    /// The body in this paint, for the sake of its pattern.
-    Ref<Image> sample;
+    /// The car in this paint, on the wheels that the preview shows, for the sake of its pattern.
+    Ref<Customizer> sample;
 
     void Initialize(Color color, int paint, bool unlocked, bool active, bool inCart);
     void OnClick() const;

@@ -70,7 +70,7 @@ void CustomizationManager::LoadPaints() {
     for (int index = 0; const CarData::PaintAndColor& paint : ActiveCar().bodies) {
         auto& button = Scenes::Instantiate(color_button_template, paintButtonParent.Get()).Get<ColorButton>();
         button.Initialize(paint.color, index, Owns(kPaint, index), index == activePaint, index == cartPaint);
-        button.sample->sprite = paint.paint;
+        button.sample->Initialize(activeCarIndex, index, selectedWheel == kNone ? activeWheel : selectedWheel);
         button.price_text->text = std::to_string(paint.coinPrice);
         colorButtons.emplace_back(button);
         ++index;
@@ -112,6 +112,7 @@ void CustomizationManager::ChangePreviewWheels(int wheel) {
     selectedWheel = wheel;
     cartWheel = IsIndexOf(wheel, wheels) && !Owns(kWheel, wheel) ? wheel : kNone;
     ActiveCar().previewCustomizer->ChangeWheels(wheel);
+    for (const Ref<ColorButton>& button : colorButtons) button->sample->ChangeWheels(wheel);
     if (!IsOpen()) return;
     UpdateFinishButtons();
     UpdateWheelButtons();

@@ -50,6 +50,24 @@ TEST_F(MenuTutorialTest, TheUpgradeHandStaysUntilAnUpgradeIsTried) {
     EXPECT_FALSE(Hints().upgradePointerHand->IsActive());
 }
 
+TEST_F(MenuTutorialTest, TheChampionshipHandGivesWayToTheUpgradeHintInTheGarage) {
+    StartWithout({kFirstBonus, kChampPointerShown, kUpgradePanelShown, kUpgradePointerShown});
+    pilot.Tap("TAKE");
+    pilot.Wait(1);
+    pilot.Tap("OK");
+    pilot.Wait(1);
+    EXPECT_TRUE(Hints().championshipPointerHand->IsActive());
+    pilot.Tap("GARAGE");
+    pilot.Expect("UPGRADES");
+    EXPECT_FALSE(Hints().championshipPointerHand->IsActive());
+    pilot.Tap("OK");
+    EXPECT_TRUE(Hints().upgradePointerHand->IsActiveInHierarchy());
+    EXPECT_FALSE(Hints().championshipPointerHand->IsActive());
+
+    pilot.Tap("MAP");
+    EXPECT_TRUE(Hints().championshipPointerHand->IsActive());
+}
+
 TEST_F(MenuTutorialTest, APlayerWhoHasUpgradedGetsNoUpgradeHint) {
     Prefs::SetInt(SuspensionLevel(0), 1);
     StartWithout({kUpgradePanelShown, kUpgradePointerShown});

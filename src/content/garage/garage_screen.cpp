@@ -93,8 +93,8 @@ std::vector<Ref<Customizer>> Strip(vehicle_selector& selector, garage_selector_G
 
 /// The button is a holder, because it is its first child that pops in.
 Object& UnlockButton(kit::Parent band) {
-    auto button = kit::Group(band, "Unlock").At(kit::kBottom).Size(520, 152).Pressable();
-    auto face = kit::PushButton(button, "UNLOCK", theme::kBuy, "lock").Fill();
+    auto button = kit::Group(band, "Unlock").At(kit::kBottomRight).Size(326, 132).Pressable();
+    auto face = kit::PushButton(button, "UNLOCK", theme::kBuy, "lock").Fill().FontSize(48);
     face.OnClick(*button, &Button::Click).With<badge_sign>(badge_sign::TYPE::GARAGE_UNLOCK);
     return button.Hidden();
 }
@@ -169,6 +169,7 @@ void Garage(const HomeFrame& home) {
 
     auto band = ControlBand(panel);
     NitroBox(band, home.gui);
+    selector.locked_panel = LockedUpgrades(band);
     selector.unlock_btn = UnlockButton(band);
     selector.upgrade_panel = home.manager.upgradeCarPanel;
     selector.confirmPanel = BuyQuestion(home.overlay);

@@ -19,6 +19,9 @@ void PaintShop(const HomeFrame& home, const std::vector<Ref<Customizer>>& cars);
 kit::Widget<> ControlBand(kit::Parent panel);
 inline constexpr Vec2 kSideButtonSize{288, 128};
 
+/// What stands in the upgrade panel's place under a car that is not owned yet: its upgrades, greyed.
+kit::Widget<> LockedUpgrades(kit::Parent band);
+
 /// A label that follows the selected car.
 kit::Widget<Text> CarName(kit::Parent room);
 

@@ -98,6 +98,7 @@ void vehicle_selector::show_top_modules(int garageIndex, int ingameIndex) {
     badge_sign_manager::refresh_sign(badge_sign::TYPE::ALL);
     upgrade_panel->SetActive(false);
     unlock_btn->SetActive(false);
+    if (locked_panel) locked_panel->SetActive(is_lock(ingameIndex));
     if (!is_lock(ingameIndex)) {
         PopIn(*upgrade_panel);
         return;

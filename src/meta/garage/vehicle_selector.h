@@ -28,6 +28,9 @@ public:
 
     Ref<Object> upgrade_panel;
     Ref<Object> unlock_btn;
+
+    /// Shown with the unlock button, in the upgrade panel's place; may be empty.
+    Ref<Object> locked_panel;
     Ref<CarBuyConfirm> confirmPanel;
 
     float begin_drag_x = 0;

@@ -1,6 +1,7 @@
 #include "content/data/car_catalog.h"
 #include "engine/platform/screen.h"
 #include "meta/garage/garage_car.h"
+#include "meta/garage/upgrade_car.h"
 #include "meta/home/home_gui.h"
 #include "online/account/user_manager.h"
 #include "support/garage_test.h"
@@ -29,6 +30,7 @@ protected:
         EXPECT_NEAR(tile.Position().x, Screen::Size().x / 2, 1);
         EXPECT_EQ(home().upgradeCarPanel->IsActive(), car == 0);
         EXPECT_EQ(sight::Shows("UNLOCK"), car != 0);
+        EXPECT_EQ(vehicle_selector::Instance->locked_panel->IsActive(), car != 0);
         EXPECT_TRUE(home_GUI::Instance->NO2_container->IsActive());
     }
 };
@@ -107,6 +109,7 @@ TEST_F(VehicleSelectorTest, ACarSellsAtItsPriceAndNotForOneLess) {
             EXPECT_EQ(vehicle_selector::is_lock(car), !is_sold);
             EXPECT_EQ(item.lockMask->IsActive(), !is_sold);
             EXPECT_EQ(home().upgradeCarPanel->IsActive(), is_sold);
+            EXPECT_EQ(vehicle_selector::Instance->locked_panel->IsActive(), !is_sold);
             EXPECT_EQ(home().IAPPanel->IsActive(), !is_sold);
         }
     }
@@ -116,6 +119,18 @@ TEST_F(VehicleSelectorTest, ACarSellsAtItsPriceAndNotForOneLess) {
     UserManager::Instance->Login();
     pilot.Wait(1);
     EXPECT_EQ(UserManager::User->value().data.cars.size(), Cars().size());
+}
+
+TEST_F(VehicleSelectorTest, ACarNotOwnedShowsItsOwnUpgradeLevelsGreyed) {
+    Prefs::SetInt(UpgradeCar::LevelKey(UpgradeCar::SUSPENSION, 3), 6);
+    EnterGarage();
+    for (const auto& [car, is_raised] : {std::pair{3, true}, {2, false}}) {
+        SCOPED_TRACE(car);
+        ReopenAt(car);
+        EXPECT_TRUE(sight::Shows("LOCKED"));
+        EXPECT_EQ(sight::Shows("7/20"), is_raised);
+        EXPECT_FALSE(sight::TapPoint("Upgrade ENGINE"));
+    }
 }
 
 TEST_F(VehicleSelectorTest, AnOfferIsWithdrawnWhenTheStoreOpensByItself) {

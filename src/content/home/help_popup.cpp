@@ -5,11 +5,17 @@
 namespace zentrail {
 namespace {
 
+/// Wide enough to hide the settings under it, close button and all: this popup opens from there.
+constexpr Vec2 kSize{1680, 900};
+constexpr Vec2 kTipSize{(kSize.x - 160) / 2, 172};
+
 void Tip(kit::Parent grid, std::string_view icon, std::string title, std::string text) {
-    auto tip = kit::Well(grid, {680, 172});
+    auto tip = kit::Well(grid, kTipSize);
     kit::Icon(tip, icon, 112).At(kit::kLeft, {24, 0});
     kit::Label(tip, std::move(title), 38).At(kit::kTopLeft, {160, -14}).Tinted(theme::kGold);
-    kit::Paragraph(tip, std::move(text), {500, 92}, 31).At(kit::kBottomRight, {-20, 12}).Aligned(Align::TopLeft);
+    kit::Paragraph(tip, std::move(text), {kTipSize.x - 180, 92}, 31)
+        .At(kit::kBottomRight, {-20, 12})
+        .Aligned(Align::TopLeft);
 }
 
 }  // namespace
@@ -17,7 +23,7 @@ void Tip(kit::Parent grid, std::string_view icon, std::string title, std::string
 void HelpPopup(Object& root) {
     root.DestroyWithScene();
     auto& popup = root.Add<help_GUI>();
-    auto dialog = kit::Dialog(popup, "HOW TO PLAY", {1480, 900});
+    auto dialog = kit::Dialog(popup, "HOW TO PLAY", kSize);
 
     dialog->spacing.y = 18;
     auto tips = kit::Grid(dialog, 2, 20);

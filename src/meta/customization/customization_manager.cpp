@@ -112,7 +112,6 @@ void CustomizationManager::ChangePreviewWheels(int wheel) {
     selectedWheel = wheel;
     cartWheel = IsIndexOf(wheel, wheels) && !Owns(kWheel, wheel) ? wheel : kNone;
     ActiveCar().previewCustomizer->ChangeWheels(wheel);
-    for (const Ref<ColorButton>& button : colorButtons) button->sample->ChangeWheels(wheel);
     if (!IsOpen()) return;
     UpdateFinishButtons();
     UpdateWheelButtons();

@@ -173,6 +173,20 @@ TEST_F(PaintShopTest, ABoughtLookOutlastsARestartAndIsRaced) {
     EXPECT_EQ(Prefs::GetInt(keys::kFirstPlay), 1);
 }
 
+TEST_F(PaintShopTest, EverySwatchShowsItsPaintOnTheWheelsOnTrial) {
+    EnterGarage();
+    TryOn(2, 7);
+    pilot.Tap("PAINT");
+    pilot.Wait(0.1);
+    ASSERT_EQ(shop().colorButtons.size(), shop().cars[0].bodies.size());
+    for (const Ref<ColorButton>& button : shop().colorButtons) {
+        const Customizer& sample = *button->sample;
+        EXPECT_EQ(std::pair(sample.GetPaint(), sample.GetWheel()), std::pair(button->index, 7));
+        EXPECT_EQ(sample.wheels.size(), 2);
+        EXPECT_EQ(sample.GetWheelSprite(), shop().wheels[7].wheel);
+    }
+}
+
 TEST_F(PaintShopTest, AStoredChoiceOutsideItsTableShowsTheFirstAndCostsNothing) {
     BinarySerializer::Serialize(save_records::Looks{{{"buggy", {"Paint", "Wheel"}, {"6", "-3"}}}},
                                 "Customizations.dat");

@@ -12,10 +12,20 @@
 #include "meta/tracks/map_button.h"
 #include "meta/tracks/map_data.h"
 #include "meta/tracks/map_selector.h"
+#include "meta/tutorial/main_menu_tutorial.h"
 #include "meta/wallet/money_updater.h"
 
 namespace zentrail {
 namespace {
+
+/// Put away while the menu's tutorial points at something else, so that the player sees one hand at a time.
+class ModestHand : public Component {
+private:
+    void OnLateFrame() override {
+        const auto* tutorial = HomeManager::Instance->object().Find<MainMenuTutorial>();
+        object().Get<Image>().SetEnabled(tutorial == nullptr || !tutorial->IsPointing());
+    }
+};
 
 void UnlockedLook(MapButton& button, Object& look) {
     button.unlockedObject = look;
@@ -25,7 +35,11 @@ void UnlockedLook(MapButton& button, Object& look) {
 
     auto notice = kit::Well(picture, {380, 72}, theme::kNight.WithAlpha(0.9f)).At(kit::kBottom, {0, 10});
     kit::Label(notice, "CLICK TO OPEN").Tinted(theme::kGold);
-    kit::Icon(notice, "hand", 96).Turned(35).At(kit::kRight, {58, -26}).With<kit::Bob>(Vec2{0, 8}, 1.0f);
+    kit::Icon(notice, "hand", 96)
+        .Turned(35)
+        .At(kit::kRight, {58, -26})
+        .With<kit::Bob>(Vec2{0, 8}, 1.0f)
+        .With<ModestHand>();
     button.unlock_notice = notice.Named("Notice");
 
     const BestResult best = AddBestResult(CardFooter(look));

@@ -45,6 +45,10 @@ void MainMenuTutorial::OnStart() {
     if (std::ranges::all_of(hints, Prefs::Has)) SetEnabled(false);
 }
 
+bool MainMenuTutorial::IsPointing() const {
+    return championshipPointerHand->IsActiveInHierarchy() || upgradePointerHand->IsActiveInHierarchy();
+}
+
 void MainMenuTutorial::OnFrame() {
     const HomeManager& home = *HomeManager::Instance;
     if (home.mapPanel->IsActive() && IsPastTheGift()) ShowOnce(*championshipTutorialPanel, kChampPanelShown);

@@ -10,6 +10,9 @@ public:
     Ref<Object> championshipTutorialPanel, championshipPointerHand;
     Ref<Object> upgradeTutorialPanel, upgradePointerHand;
 
+    /// One of the two hands is on the screen.
+    bool IsPointing() const;
+
 private:
     void OnStart() override;
     void OnFrame() override;

@@ -1,5 +1,9 @@
+#include <algorithm>
+
+#include "content/kit/theme.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
 #include "foundation/keys.h"
 #include "meta/garage/vehicle_selector.h"
 #include "meta/tutorial/main_menu_tutorial.h"
@@ -24,6 +28,14 @@ protected:
     }
 
     static MainMenuTutorial& Hints() { return *Ref<MainMenuTutorial>(Scenes::Find<MainMenuTutorial>()); }
+
+    /// Wherever they point.
+    static int HandsInSight() {
+        const std::vector<Image*> images = Scenes::FindAll<Image>();
+        return static_cast<int>(std::ranges::count_if(images, [](const Image* image) {
+            return image->sprite == theme::Art("hand") && image->IsActiveAndEnabled();
+        }));
+    }
 };
 
 TEST_F(MenuTutorialTest, TheChampionshipHintWaitsForTheGiftAndLeavesAHand) {
@@ -64,8 +76,13 @@ TEST_F(MenuTutorialTest, TheChampionshipHandGivesWayToTheUpgradeHintInTheGarage)
     EXPECT_TRUE(Hints().upgradePointerHand->IsActiveInHierarchy());
     EXPECT_FALSE(Hints().championshipPointerHand->IsActive());
 
+    EXPECT_EQ(HandsInSight(), 1);
+
+    Prefs::Delete(ShownGratsLevel(0));
     pilot.Tap("MAP");
     EXPECT_TRUE(Hints().championshipPointerHand->IsActive());
+    EXPECT_TRUE(sight::Shows("CLICK TO OPEN"));
+    EXPECT_EQ(HandsInSight(), 1);
 }
 
 TEST_F(MenuTutorialTest, APlayerWhoHasUpgradedGetsNoUpgradeHint) {

@@ -86,7 +86,7 @@ void SettingsPopup(Object& root) {
     Choices(kit::Column(columns, kLineGap), popup);
     Offers(dialog);
     kit::Label(dialog.card, "", 26).At(kit::kBottom, {0, 22}).Tinted(theme::kFaintText).With<version_txt_obj>();
-    kit::CloseButton(dialog.card).OnClick(popup, &settings_GUI::close);
+    popup.close_btn = kit::CloseButton(dialog.card).OnClick(popup, &settings_GUI::close);
 }
 
 void SharePopup(Object& root) {

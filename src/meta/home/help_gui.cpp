@@ -7,7 +7,11 @@
 
 namespace zentrail {
 
-void help_GUI::load() { resources_controller_v1::Cached<help_GUI>(prefabs::kHelp, share_GUI::child()).show(true); }
+help_GUI& help_GUI::load() {
+    auto& popup = resources_controller_v1::Cached<help_GUI>(prefabs::kHelp, share_GUI::child());
+    popup.show(true);
+    return popup;
+}
 
 void help_GUI::tutorial_event() {
     close();

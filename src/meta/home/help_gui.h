@@ -7,7 +7,7 @@ namespace zentrail {
 /// The popup that explains the controls.
 class help_GUI : public popup_core {
 public:
-    static void load();
+    static help_GUI& load();
 
     /// Gives way to the controls tutorial.
     void tutorial_event();

@@ -108,7 +108,15 @@ void settings_GUI::ChangeName() {
     UserName::OpenNamePanel();
 }
 
-void settings_GUI::help() { help_GUI::load(); }
+void settings_GUI::help() { PutInFront(help_GUI::load()); }
+
+void settings_GUI::PutInFront(popup_core& popup) {
+    if (Instance) Instance->in_front = &popup;
+}
+
+void settings_GUI::OnLateFrame() {
+    if (close_btn) close_btn->SetActive(!in_front || !in_front->object().IsActiveInHierarchy());
+}
 
 void settings_GUI::rate() {
     show_ask_popup(rate_sm, fmt::format("Rate {}", AppInfo::Name()),
@@ -131,6 +139,7 @@ void settings_GUI::show_ask_popup(const social_mark_v2& sm, const std::string& t
                                   const std::string& reward, kirv_event accept) {
     auto& popup = resources_controller_v1::Cached<ask_popup_v0_1>(prefabs::kSocialAsk, helper::GUI());
     popup.show_social_ask(sm, title, question, reward, std::move(accept));
+    PutInFront(popup);
 }
 
 }  // namespace zentrail

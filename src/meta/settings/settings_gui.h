@@ -25,6 +25,9 @@ public:
     Ref<btn_switch> sound_switch, music_switch, notif_switch;
     Ref<Text> nameText;
 
+    /// Hidden while a popup that the settings opened stands in front of them, so that one close button shows.
+    Ref<Object> close_btn;
+
     static void load();
     static void show_ask_popup(const social_mark_v2& sm, const std::string& title, const std::string& question,
                                const std::string& reward, kirv_event accept);
@@ -49,7 +52,12 @@ public:
     static void help();
 
 private:
+    /// The popup that the settings opened last.
+    Ref<popup_core> in_front;
+
     void OnCreate() override;
+    void OnLateFrame() override;
+    static void PutInFront(popup_core& popup);
 
     void ShowMusic(bool is_on);
     void ShowSound(bool is_on);

@@ -72,6 +72,22 @@ TEST_F(SettingsTest, RatingOpensTheLinkClearsTheBadgesAndPaysNothing) {
     EXPECT_EQ(MoneyHandler::Coins(), 0);
 }
 
+TEST_F(SettingsTest, APopupOpenedFromTheSettingsIsTheOnlyOneToOfferClosing) {
+    OpenSettings();
+    const Object& own_close = *settings_GUI::Instance->close_btn;
+    for (const auto& [opener, answer] : {std::pair{"HELP", "close"}, {"RATE", "NO"}, {"CHANNEL", "NO"}}) {
+        SCOPED_TRACE(opener);
+        pilot.Tap(opener);
+        pilot.Wait(0.6);
+        EXPECT_FALSE(own_close.IsActiveInHierarchy());
+        pilot.Tap(answer);
+        pilot.Wait(0.6);
+        EXPECT_TRUE(own_close.IsActiveInHierarchy());
+    }
+    pilot.Tap("close");
+    EXPECT_FALSE(settings_GUI::Instance->object().IsActive());
+}
+
 TEST_F(SettingsTest, SharingWritesTheScreenAndTheSquareFromItsMiddle) {
     GoHome(pilot);
     pilot.Resize(960, 540);

@@ -14,10 +14,17 @@ namespace zentrail {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Marked with the game's name, so that a leftover is known to be one and nobody else's file.
+constexpr std::string_view kTemporarySuffix = ".zentrail-tmp";
+
+}  // namespace
+
 std::string ReadFile(const fs::path& file) { return FileHandle(file, O_RDONLY).ReadToEnd(); }
 
 void ReplaceFile(const fs::path& file, std::string_view bytes, FileAccess access) {
-    const fs::path temporary = file.string() + ".tmp";
+    const fs::path temporary = file.string() + std::string(kTemporarySuffix);
     std::error_code error;
     fs::remove(temporary, error);  // one left by a crash would keep its permissions
 
@@ -27,6 +34,15 @@ void ReplaceFile(const fs::path& file, std::string_view bytes, FileAccess access
     fs::rename(temporary, file, error);
     if (error) throw Error("cannot replace {}: {}", file.string(), error.message());
     FileHandle(fs::absolute(file).parent_path(), O_RDONLY).Sync();
+}
+
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const auto name = entry.path().filename().string();
+        if (!name.ends_with(kTemporarySuffix) || !entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        if (fs::remove(entry.path(), error)) Log::Info("Removed {}, which an interrupted save left", name);
+    }
 }
 
 void SetAside(const fs::path& file, std::string_view reason) {

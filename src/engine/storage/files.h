@@ -15,6 +15,10 @@ std::string ReadFile(const std::filesystem::path& file);
 /// Throws an error that names it.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, FileAccess access = FileAccess::kUsual);
 
+/// Removes from `folder` the temporary files of replacements that were cut off, such as by a kill. Only one program
+/// may be writing in the folder meanwhile.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 /// Renames a file that cannot be read to NAME.bad, so that it is not overwritten, and logs `reason` as an error.
 void SetAside(const std::filesystem::path& file, std::string_view reason);
 

@@ -40,6 +40,28 @@ TEST(Files, AKillInMidWriteLeavesAWholeFile) {
     }
 }
 
+TEST_F(StorageTest, WhatAKilledSaveLeftIsRemovedAtTheNextStart) {
+    engine.reset();
+    const auto leftover = data.path() / "save.zentrail-tmp";
+    for (int delay_ms = 1; !fs::exists(leftover) && delay_ms <= 50; ++delay_ms) {
+        const pid_t writer = fork();
+        while (writer == 0) ReplaceFile(data.path() / "save", std::string(2'000'000, 'a'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+    }
+    ASSERT_TRUE(fs::exists(leftover));
+    const fs::path others[] = {"notes.tmp", "save.zentrail-tmp.txt", "folder.zentrail-tmp", "link.zentrail-tmp"};
+    ReplaceFile(data.path() / others[0], "mine");
+    ReplaceFile(data.path() / others[1], "mine");
+    fs::create_directory(data.path() / others[2]);
+    fs::create_symlink(data.path() / others[0], data.path() / others[3]);
+
+    Restart();
+    EXPECT_FALSE(fs::exists(leftover));
+    for (const auto& other : others) EXPECT_TRUE(fs::exists(data.path() / other)) << other;
+}
+
 TEST_F(StorageTest, WritesAreSeenAtOnceAndReachTheDiskByExit) {
     for (int i = 0; i < 200; ++i) {
         DataFolder::Write("count", std::to_string(i));

@@ -1,3 +1,4 @@
+#include "engine/storage/credential_store.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -7,7 +8,10 @@
 #include "online/account/user_manager.h"
 #include "online/account/user_name.h"
 #include "online/api/api.h"
+#include "pilot/profiles.h"
+#include "support/championship_menus.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace zentrail {
 namespace {
@@ -19,6 +23,11 @@ using testing::Not;
 
 class CredentialsTest : public EngineTest {
 protected:
+    /// An account that an install made before folders had a secret, and the device that it was made on.
+    static constexpr auto kOldDevice = "12345678-first";
+    static constexpr auto kOldName = "user_73l8gRjwLftklgfdXT+MdiMEjJwGPVMsyVxe16iYpk8=";
+    static constexpr auto kOldPassword = "ip6/LJgEXtSLUeQ+9mosxK1unaY3DsGJaIDFD5rP5Zo=";
+
     API& StartAgain() {
         Restart();
         auto& api = Scenes::Spawn("API").Add<API>("http://game");
@@ -28,15 +37,17 @@ protected:
     }
 };
 
-TEST_F(CredentialsTest, AreMadeOnceFromTheDeviceAndThePasswordIsNeverInTheClear) {
+TEST_F(CredentialsTest, AreMadeOnceFromTheDeviceAndASecretAndThePasswordIsNeverInTheClear) {
     platform.device.id = "12345678-first";
     const auto password = StartAgain().Password();
-    EXPECT_EQ(API::Instance->Username(), "user_73l8gRjwLftklgfdXT+MdiMEjJwGPVMsyVxe16iYpk8=");
+    const auto username = API::Instance->Username();
+    EXPECT_THAT(username, testing::StartsWith("user_"));
+    EXPECT_EQ(username.size(), 49u);
     EXPECT_EQ(password.size(), 44u);
 
     platform.device.id = "12345678-other";
     EXPECT_EQ(StartAgain().Password(), password);
-    EXPECT_NE(API::GeneratePassword(API::GenerateUsername()), password);
+    EXPECT_EQ(API::Instance->Username(), username);
 
     engine.reset();
     for (const auto& file : std::filesystem::directory_iterator(data.path())) {
@@ -44,23 +55,80 @@ TEST_F(CredentialsTest, AreMadeOnceFromTheDeviceAndThePasswordIsNeverInTheClear)
     }
 }
 
-TEST_F(CredentialsTest, AnEarlierInstallsPasswordLeavesThePreferences) {
-    Prefs::SetString(keys::kApiUsername, "veteran");
-    EXPECT_EQ(StartAgain().Password(), "");
+/// The simulated device id stands for all that others can find out: the machine's id, the user's and the path.
+TEST_F(CredentialsTest, APasswordDoesNotFollowFromWhatOthersOnTheMachineCanRead) {
+    platform.device.id = kOldDevice;
+    const auto password = StartAgain().Password();
+    const auto username = API::Instance->Username();
+    EXPECT_NE(username, kOldName);
+    EXPECT_NE(password, kOldPassword);
 
+    engine.reset();
+    std::filesystem::remove_all(data.path());
+    std::filesystem::create_directory(data.path());
+    EXPECT_NE(StartAgain().Password(), password);
+    EXPECT_NE(API::Instance->Username(), username);
+}
+
+TEST_F(CredentialsTest, AccountsOfEarlierInstallsKeepTheirPasswords) {
+    platform.device.id = kOldDevice;
+    Prefs::SetString(keys::kApiUsername, "veteran");
     Prefs::SetString(keys::kApiPassword, "old secret");
     StartAgain();
     EXPECT_EQ(StartAgain().Password(), "old secret");
     EXPECT_EQ(API::Instance->Username(), "veteran");
     for (const char* file : {"prefs.json", "prefs.json.bak"})
         EXPECT_THAT(DataFolder::Read(file), Not(HasSubstr("secret")));
+
+    // One whose password followed from the device alone gets it back when its store is lost or damaged.
+    Prefs::SetString(keys::kApiUsername, kOldName);
+    for (const bool damaged : {false, true}) {
+        engine.reset();
+        std::filesystem::remove(data.path() / "credentials.bin");
+        if (damaged) ReplaceFile(data.path() / "credentials.bin", "junk");
+        EXPECT_EQ(StartAgain().Password(), kOldPassword);
+        EXPECT_EQ(API::Instance->Username(), kOldName);
+        EXPECT_EQ(log.TakeErrors("credentials.bin"), damaged ? 1 : 0);
+    }
 }
 
-TEST_F(CredentialsTest, ADamagedStoreDoesNotLockThePlayerOut) {
-    const auto password = StartAgain().Password();
-    DataFolder::Write("credentials.bin", "junk");
-    EXPECT_EQ(StartAgain().Password(), password);
-    EXPECT_EQ(log.TakeErrors("credentials.bin"), 1);
+TEST_F(CredentialsTest, ALostOrDamagedStoreGivesANewAccount) {
+    const struct {
+        const char* what;
+        std::optional<std::string> store;
+        int errors;
+    } cases[] = {{"lost", std::nullopt, 0}, {"damaged", "junk", 1}, {"from another machine", "", 1}};
+    for (const auto& [what, store, errors] : cases) {
+        SCOPED_TRACE(what);
+        const auto password = StartAgain().Password();
+        const auto username = API::Instance->Username();
+        engine.reset();
+        const auto file = data.path() / "credentials.bin";
+        std::filesystem::remove(file);
+        if (store && store->empty()) CredentialStore(file, "another machine").Set(keys::kApiPassword, password);
+        if (store && !store->empty()) ReplaceFile(file, *store);
+        const auto new_password = StartAgain().Password();
+        EXPECT_EQ(new_password.size(), 44u);
+        EXPECT_NE(new_password, password);
+        EXPECT_NE(API::Instance->Username(), username);
+        EXPECT_EQ(StartAgain().Password(), new_password);
+        EXPECT_EQ(log.TakeErrors("credentials.bin"), errors);
+    }
+}
+
+using LostCredentialsTest = GameTest;
+
+TEST_F(LostCredentialsTest, TheChampionshipOpensWithANewAccount) {
+    GoHome(pilot);
+    menus::OpenCareer(pilot);
+    const auto first = UserManager::User->value().id;
+    pilot.Quit();
+    std::filesystem::remove(pilot.DataPath() / "credentials.bin");
+
+    pilot.Restart();
+    GoHome(pilot);
+    menus::OpenCareer(pilot);
+    EXPECT_NE(UserManager::User->value().id, first);
 }
 
 auto HasBothCars() { return ElementsAre(Field(&API::CarObject::car, 0), Field(&API::CarObject::car, 3)); }

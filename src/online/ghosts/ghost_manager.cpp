@@ -24,9 +24,19 @@ GhostData FromPayload(std::string_view payload) {
     return data;
 }
 
-std::optional<GhostData> LoadCompressed(const std::filesystem::path& file) {
+/// Throws Error at the first field that cannot be read.
+GhostData WholeRecord(std::string_view payload) {
+    ByteReader stream(payload);
+    GhostData data;
+    data.Read(stream);
+    return data;
+}
+
+/// A file that does not read whole is damaged, and is set aside.
+std::optional<GhostData> LoadFile(const std::filesystem::path& file, bool is_container) {
     try {
-        return FromPayload(UnpackGhost(DataFolder::Read(file)));
+        const auto bytes = DataFolder::Read(file);
+        return WholeRecord(is_container ? UnpackGhost(bytes) : bytes);
     } catch (const Error& error) {
         DataFolder::SetAside(file, error.what());
         return std::nullopt;
@@ -68,9 +78,9 @@ std::optional<GhostData> GhostManager::FromBinary(std::string_view container) {
 
 std::optional<GhostData> GhostManager::Load(std::string_view id) {
     return Logged([&]() -> std::optional<GhostData> {
-        if (const auto file = CompressedPath(id); DataFolder::Exists(file)) return LoadCompressed(file);
+        if (const auto file = CompressedPath(id); DataFolder::Exists(file)) return LoadFile(file, true);
         const auto bare = DataFolder::Path(id);
-        if (DataFolder::Exists(bare)) return FromPayload(DataFolder::Read(bare));
+        if (DataFolder::Exists(bare)) return LoadFile(bare, false);
         Log::Info("{} file not found", bare.string());
         return std::nullopt;
     });
@@ -84,35 +94,44 @@ void GhostManager::Require() {
     if (!Instance) throw Error("GhostManager is null.");
 }
 
-Ghost* GhostManager::CreateGhost(std::string_view id, bool startReplay) const { return Spawn(Load(id), startReplay); }
+Ghost* GhostManager::CreateGhost(std::string_view id, bool startReplay) const { return Created(Load(id), startReplay); }
 
 Ghost* GhostManager::CreateGhost(const APIRecords::ChampionshipObject& run, bool startReplay) const {
-    return Spawn(Logged([&] { return FromBinary(run.data.Bytes()); }), startReplay);
+    return Created(Logged([&] { return FromBinary(run.data.Bytes()); }), startReplay);
 }
 
-Ghost* GhostManager::Spawn(std::optional<GhostData> record, bool startReplay) const {
-    if (!record || record->version != GhostData::currentGlobalVersion) return nullptr;
-    if (!IsIndexOf(record->car, ghosts)) {
-        Log::Error("Car index out of range: {}", record->car);
-        return nullptr;
-    }
+Ghost& GhostManager::CreateOpponent(const APIRecords::RunData& run) const {
+    GhostData record = WholeRecord(UnpackGhost(run.Bytes()));
+    if (record.version != GhostData::currentGlobalVersion) throw Error("the record is of version {}", record.version);
+    if (record.frames.empty()) throw Error("the record has no frames");
+    return Spawn(std::move(record), false);
+}
 
-    Object& car = Scenes::Instantiate(ghosts[record->car]);
-    car.name = ghosts[record->car].name + " (Ghost)";
-    auto* ghost = car.Find<Ghost>();
-    if (ghost == nullptr) {
-        Log::Error("Ghost component does not exist on object: {}", car.name);
+Ghost* GhostManager::Created(std::optional<GhostData> record, bool startReplay) const {
+    if (!record || record->version != GhostData::currentGlobalVersion) return nullptr;
+    try {
+        return &Spawn(std::move(*record), startReplay);
+    } catch (const Error& error) {
+        Log::Error("{}", error.what());
         return nullptr;
     }
-    if (!ghost->CanReplay(*record)) {
-        Log::Error("GhostManager: the record has too few parts for {}", car.name);
+}
+
+Ghost& GhostManager::Spawn(GhostData record, bool startReplay) const {
+    if (!IsIndexOf(record.car, ghosts)) throw Error("Car index out of range: {}", record.car);
+
+    Object& car = Scenes::Instantiate(ghosts[record.car]);
+    car.name = ghosts[record.car].name + " (Ghost)";
+    auto* ghost = car.Find<Ghost>();
+    if (ghost == nullptr) throw Error("Ghost component does not exist on object: {}", car.name);
+    if (!ghost->CanReplay(record)) {
         car.Destroy();
-        return nullptr;
+        throw Error("The record has too few parts for {}", car.name);
     }
 
     ghost->LoadReplay(std::move(record));
     if (startReplay) ghost->StartReplay();
-    return ghost;
+    return *ghost;
 }
 
 }  // namespace zentrail

@@ -31,7 +31,7 @@ public:
 
     /// A record that is cut short gives what came before the cut.
     static std::optional<GhostData> FromBinary(std::string_view container);
-    /// Prefers the compressed file to the bare one.
+    /// Prefers the compressed file to the bare one. A file that does not read to the end of its record is set aside.
     static std::optional<GhostData> Load(std::string_view id);
     /// Only a compressed file counts.
     static bool RecordExists(std::string_view id);
@@ -40,10 +40,16 @@ public:
     Ghost* CreateGhost(std::string_view id, bool startReplay) const;
     Ghost* CreateGhost(const APIRecords::ChampionshipObject& run, bool startReplay) const;
 
+    /// The ghost car of another player's run, standing at its start. Throws Error, saying why, unless the run holds a
+    /// whole record of this version, with frames, that fits its car.
+    Ghost& CreateOpponent(const APIRecords::RunData& run) const;
+
 private:
     void OnCreate() override;
 
-    Ghost* Spawn(std::optional<GhostData> record, bool startReplay) const;
+    /// Logs why a record that is of this version cannot be replayed.
+    Ghost* Created(std::optional<GhostData> record, bool startReplay) const;
+    Ghost& Spawn(GhostData record, bool startReplay) const;
 };
 
 }  // namespace zentrail

@@ -104,5 +104,42 @@ TEST_F(GhostFilesTest, ADamagedContainerGivesNothingAndItsFileIsKept) {
     EXPECT_EQ(log.TakeErrors("Track.bz2"), 1);
 }
 
+/// A changed byte that changes nothing that the stream holds, such as the padding after its last bit, may read as the
+/// same record; none reads as another, whether from a file or from the server.
+TEST_F(GhostFilesTest, AGhostFileWithAChangedByteIsSetAside) {
+    const auto good = GhostManager::Save("Track", SampleGhost()).value();
+    const auto payload = GhostPayload(SampleGhost());
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (const unsigned char change : {0x01, 0x10, 0x80, 0xFF}) {
+            auto damaged = good;
+            damaged[at] = static_cast<char>(damaged[at] ^ change);
+            const auto sent = GhostManager::FromBinary(damaged);
+            DataFolder::Write("Track.bz2", damaged);
+            const auto record = GhostManager::Load("Track");
+            ASSERT_EQ(sent.has_value(), record.has_value()) << at << " ^ " << int{change};
+            if (record) {
+                ASSERT_TRUE(GhostPayload(*record) == payload && GhostPayload(*sent) == payload)
+                    << at << " ^ " << int{change};
+                continue;
+            }
+            ASSERT_FALSE(DataFolder::Exists("Track.bz2")) << at;
+            ASSERT_EQ(DataFolder::Read("Track.bz2.bad"), damaged) << at;
+            ASSERT_EQ(log.TakeErrors("GhostManager"), 1) << at;
+            ASSERT_EQ(log.TakeErrors("Track.bz2"), 1) << at;
+            std::filesystem::remove(DataFolder::Path("Track.bz2.bad"));
+        }
+    }
+}
+
+TEST_F(GhostFilesTest, AFileWhoseRecordIsCutShortIsSetAside) {
+    const auto cut = GhostPayload(SampleGhost()).substr(0, FrameAt(9) + 30);
+    for (const auto& [file, bytes] : {std::pair("Track.bz2", PackGhost(cut)), std::pair("Track", cut)}) {
+        DataFolder::Write(file, bytes);
+        EXPECT_FALSE(GhostManager::Load("Track")) << file;
+        EXPECT_EQ(DataFolder::Read(std::string(file) + ".bad"), bytes);
+        EXPECT_EQ(log.TakeErrors(file), 1);
+    }
+}
+
 }  // namespace
 }  // namespace zentrail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -59,6 +60,22 @@ std::string ShownName(const std::string& name) {
     return shown;
 }
 
+/// Throws if the run cannot be raced, and then leaves no car behind.
+DeferredOpponent& Join(const APIRecords::ChampionshipObject& run, int number, Wardrobe& wardrobe) {
+    if (!IsPlausible(run.data)) throw Error("its car or its time is out of range");
+    Ghost& ghost = GhostManager::Instance->CreateOpponent(run.data);
+    try {
+        auto& opponent = ghost.object().Add<DeferredOpponent>();
+        opponent.Initialize(run);
+        ghost.SetOpacity(1, number * kOrdersPerGhost);
+        wardrobe.Dress(ghost, number);
+        return opponent;
+    } catch (...) {
+        ghost.object().Destroy();
+        throw;
+    }
+}
+
 }  // namespace
 
 bool IsPlausible(const APIRecords::RunData& run) {
@@ -70,15 +87,12 @@ std::vector<DeferredOpponent*> DeferredOpponent::LineUp(const std::vector<APIRec
     Wardrobe wardrobe(player);
     std::vector<DeferredOpponent*> opponents;
     for (const APIRecords::ChampionshipObject& run : runs) {
-        const int number = static_cast<int>(opponents.size());
-        if (number >= count) break;
-        Ghost* ghost = IsPlausible(run.data) ? GhostManager::Instance->CreateGhost(run, false) : nullptr;
-        if (ghost == nullptr) continue;
-
-        opponents.push_back(&ghost->object().Add<DeferredOpponent>());
-        opponents.back()->Initialize(run);
-        ghost->SetOpacity(1, number * kOrdersPerGhost);
-        wardrobe.Dress(*ghost, number);
+        if (std::ssize(opponents) >= count) break;
+        try {
+            opponents.push_back(&Join(run, static_cast<int>(opponents.size()), wardrobe));
+        } catch (const std::exception& error) {
+            Log::Warning("Left out the run of {}: {}", ShownName(run.user.data.name), error.what());
+        }
     }
     return opponents;
 }

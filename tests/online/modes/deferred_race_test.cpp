@@ -1,5 +1,6 @@
 #include "engine/storage/data_folder.h"
 #include "online/ghosts/ghost.h"
+#include "online/ghosts/ghost_manager.h"
 #include "online/modes/championship_loader.h"
 #include "online/modes/deferred_opponent.h"
 #include "online/modes/deferred_race_manager.h"
@@ -172,7 +173,49 @@ TEST_F(DeferredRaceTest, RunsFromOutsideAreSiftedAndDressedApart) {
     ArriveAt(finish, 6);
     EXPECT_EQ(WaitForBoard(), (Prize{250, 25}));
     EXPECT_EQ(board().bestTimeText->text, "00:05:00");
-    EXPECT_EQ(pilot.log.TakeErrors("GhostManager"), 2);
+    EXPECT_EQ(pilot.log.Count("Left out the run of No "), 3);
+    EXPECT_EQ(pilot.log.TakeErrors("GhostManager"), 1);
+}
+
+TEST_F(DeferredRaceTest, EachRunThatCannotBeReadIsLeftOutWithALineAndTheRestRace) {
+    const auto good = EvenRun(start, finish, 5);
+    const GhostData record = GhostManager::FromBinary(good.Bytes()).value();
+    const auto spoiled = [&](const std::function<void(GhostData&)>& spoil) {
+        GhostData copy = record;
+        spoil(copy);
+        return PackGhost(GhostPayload(copy));
+    };
+    auto changed = good.Bytes();
+    changed[changed.size() / 2] ^= 0x20;
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"Changed", changed},
+        {"Newer", spoiled([](GhostData& run) { run.version = 3; })},
+        {"Older", spoiled([](GhostData& run) { run.version = 1; })},
+        {"Empty", spoiled([](GhostData& run) { run.frames.clear(); })},
+        {"Endless", spoiled([](GhostData& run) { run.frames[3].states[0].position.y = INFINITY; })},
+        {"Narrow", spoiled([](GhostData& run) { run.frames[3].states.pop_back(); })},
+        {"Short", PackGhost(GhostPayload(record).substr(0, 200))},
+        {"Text", ""},
+    };
+    std::vector<API::ChampionshipObject> runs;
+    for (const auto& [name, bytes] : unreadable) {
+        runs.push_back({.data = good, .user = {.data = {name}}});
+        runs.back().data.SetBytes(bytes);
+    }
+    runs.back().data.data = "not Base64";
+    for (const char* name : {"Ann", "Bob", "Cy"}) runs.push_back({.data = good, .user = {.data = {name}}});
+    ChampionshipLoader::Opponents = runs;
+    EnterRace(pilot, {});
+    WaitForGo();
+
+    std::vector<std::string> names;
+    for (const DeferredOpponent* opponent : Scenes::FindAll<DeferredOpponent>())
+        names.push_back(opponent->DisplayName());
+    EXPECT_THAT(names, ElementsAre("Ann", "Bob", "Cy"));
+    for (const auto& [name, bytes] : unreadable) EXPECT_EQ(pilot.log.Count("Left out the run of " + name + ":"), 1);
+    EXPECT_EQ(Ghost::ghosts->size(), 3u);
+    pilot.Wait(2);
+    for (const Ghost* ghost : *Ghost::ghosts) EXPECT_GT(ghost->Body().Position().x, start + 10);
 }
 
 TEST_F(DeferredRaceTest, WithoutTheServerTheRaceIsDrivenAloneAndStillPays) {

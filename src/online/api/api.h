@@ -30,7 +30,7 @@ public:
 
     explicit API(std::string base_url);
 
-    /// Loads the credentials, or makes them at the first start.
+    /// Loads the credentials, or makes them at the first start and again for an account whose password is lost.
     void Start();
     static std::string GenerateUsername();
     static std::string GeneratePassword(std::string_view username);

@@ -49,6 +49,7 @@ private:
 
     /// Logs why a record that is of this version cannot be replayed.
     Ghost* Created(std::optional<GhostData> record, bool startReplay) const;
+    /// Throws Error, saying why, for a record that no ghost car can replay.
     Ghost& Spawn(GhostData record, bool startReplay) const;
 };
 

@@ -1,6 +1,7 @@
 #include "race/scenery/name_tag.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
@@ -13,6 +14,9 @@ namespace {
 
 /// Reference units a second.
 constexpr float kDodgingSpeed = 500;
+
+/// Boxes that only touch are not in each other's way.
+Rect Clear(const Rect& box) { return box.Grown(-0.5f); }
 
 }  // namespace
 
@@ -28,35 +32,67 @@ void NameTag::OnLateFrame() {
     const Vec2 place = manager.Area().WorldRect().Clamp(car_on_screen + Offset * scale);
     const float beyond = car_on_screen.x - place.x;
     side_ = std::abs(beyond) < room.x / 2 * scale ? 0 : (beyond < 0 ? -1 : 1);
-    spot_ = place + Vec2::Up() * WayAround(place);
-    aside_ = MoveTowards(aside_, spot_.y - place.y, kDodgingSpeed * scale * Time::Delta());
-    object().SetPosition(place + Vec2::Up() * aside_);
 
-    if (!fade || !FadeReference) return;
-    const float gap = Distance(target->Position().xy(), FadeReference->Position().xy());
-    canvas->alpha = InverseLerp(minOpacityDistance, maxOpacityDistance, gap);
+    const std::vector<Rect> obstacles = Obstacles();
+    const std::optional<Vec2> spot = FreeSpot(place, obstacles);
+    const float wanted = spot.value_or(place).y - place.y;
+    aside_ = MoveTowards(aside_, wanted, kDodgingSpeed * scale * Time::Delta());
+    object().SetPosition(place + Vec2::Up() * aside_);
+    // A tag glides to its spot while the way is clear, and jumps there when gliding would cover something, so that
+    // no two tags on show ever overlap. One that comes out of hiding starts at its spot.
+    if (!shown_ || std::ranges::any_of(obstacles, [&](const Rect& other) { return other.Overlaps(Clear(Box())); })) {
+        aside_ = wanted;
+        object().SetPosition(place + Vec2::Up() * aside_);
+    }
+
+    // With no room left, a tag waits out of sight rather than covering another.
+    float alpha = spot ? 1 : 0;
+    if (fade && FadeReference) {
+        const float gap = Distance(target->Position().xy(), FadeReference->Position().xy());
+        alpha = std::min(alpha, InverseLerp(minOpacityDistance, maxOpacityDistance, gap));
+    }
+    canvas->alpha = alpha;
+    shown_ = alpha > 0;
 }
 
-float NameTag::WayAround(Vec2 place) const {
+Rect NameTag::Box() const {
+    return Rect::Around(object().Position().xy(), room * NameTagManager::Instance->Canvas().ScaleFactor());
+}
+
+std::optional<Vec2> NameTag::FreeSpot(Vec2 place, const std::vector<Rect>& obstacles) const {
+    const Vec2 size = room * NameTagManager::Instance->Canvas().ScaleFactor();
+    const auto first_free = [&](float direction) {
+        Vec2 spot = place;
+        while (true) {
+            const Rect box = Clear(Rect::Around(spot, size));
+            const auto hit = std::ranges::find_if(obstacles, [&](const Rect& other) { return other.Overlaps(box); });
+            if (hit == obstacles.end()) return spot;
+            spot.y = direction > 0 ? hit->max.y + size.y / 2 : hit->min.y - size.y / 2;
+        }
+    };
+    const Rect area = NameTagManager::Instance->Area().WorldRect();
+    if (const Vec2 above = first_free(1); above.y <= area.max.y) return above;
+    if (const Vec2 below = first_free(-1); below.y >= area.min.y) return below;
+    return std::nullopt;
+}
+
+std::vector<Rect> NameTag::Obstacles() const {
     const NameTagManager& manager = *NameTagManager::Instance;
-    const Vec2 gap = room * manager.Canvas().ScaleFactor();
-    const auto older = std::span(manager.Area().Children()).first(object().SiblingIndex());
-    const auto obstacle_at = [&](float y) {
-        return std::ranges::find_if(older, [&](const Object* other) {
-            const NameTag& tag = other->Get<NameTag>();
-            return tag.canvas->alpha > 0 && std::abs(tag.spot_.x - place.x) < gap.x &&
-                   std::abs(tag.spot_.y - y) < gap.y - 1;
-        });
-    };
-    const auto first_free = [&](float step) {
-        float y = place.y;
-        for (auto tag = obstacle_at(y); tag != older.end(); tag = obstacle_at(y))
-            y = (*tag)->Get<NameTag>().spot_.y + step;
-        return y;
-    };
-    const auto area = manager.Area().WorldRect();
-    const float above = first_free(gap.y);
-    return (above <= area.max.y ? above : std::max(first_free(-gap.y), area.min.y)) - place.y;
+    std::vector<Rect> obstacles;
+    for (const NameTagKeepOut* keep_out : *NameTagKeepOut::all)
+        obstacles.push_back(keep_out->OnScreen(manager.Camera()));
+    for (const Object* other : std::span(manager.Area().Children()).first(object().SiblingIndex())) {
+        const NameTag& tag = other->Get<NameTag>();
+        if (tag.shown_) obstacles.push_back(tag.Box());
+    }
+    return obstacles;
+}
+
+Rect NameTagKeepOut::OnScreen(const Camera& camera) const {
+    const Vec3 origin = object().Position();
+    const Vec2 corner = camera.WorldToScreen(origin + Vec3(area.min, 0)).xy();
+    const Vec2 opposite = camera.WorldToScreen(origin + Vec3(area.max, 0)).xy();
+    return Rect{corner, corner}.Including(opposite);
 }
 
 NameTag& NameTagManager::CreateNameTag(Object& target, const std::string& playerName, bool fade) const {

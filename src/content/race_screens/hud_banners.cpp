@@ -45,9 +45,10 @@ void AddBanners(play_GUI& hud) {
 
 void GoalBanner(Object& root) {
     auto& goal = root.Add<goals_obj>();
-    kit::Edit(root).At(kBannerPlace);
-    kit::Ribbon(root, "YOUR GOAL", 460).At(kit::kCenter, {0, 120});
-    auto line = kit::Row(root, 16).At(kit::kCenter, {0, 12}).With<Image>(theme::PanelSprite(theme::kPanel, 50));
+    // Right under the distance, so that at any width it stays above the start gate and the signs by the road.
+    kit::Edit(root).At(kit::kTop, kBelowDistance - Vec2{0, 150});
+    kit::Ribbon(root, "YOUR GOAL", 460).At(kit::kCenter, {0, 100});
+    auto line = kit::Row(root, 16).At(kit::kCenter).With<Image>(theme::PanelSprite(theme::kPanel, 50));
     line->padding = {36, 12};
     goal.stars_container = kit::Row(line, 4);
     for (int i = 0; i < 3; ++i) kit::Icon(goal.stars_container, "star_gold", 80);

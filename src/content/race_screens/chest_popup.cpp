@@ -24,12 +24,14 @@ Amounts AmountLine(kit::Parent parent, std::string reason, Color color) {
 
 void ChestPopup(Object& root) {
     auto& popup = root.Add<receive_GUI_popup_game_over>();
-    auto dialog = kit::Dialog(popup, "REWARD", {1000, 900});
+    // Low enough on the screen that its ribbon stays clear of the result's own, which shows above it.
+    auto dialog = kit::Dialog(popup, "REWARD", {1000, 760});
+    dialog.card.At(kit::kCenter, {0, -132});
     popup.close_panel = dialog.outside;
     popup.close_btn = kit::CloseButton(dialog.card);
 
     auto stage = kit::Column(kit::Well(dialog.card).Fill({44, 96, 44, 176}).With<Clip>(), 14);
-    auto prize = kit::Group(stage, "Prize").At(kit::kCenter).Size(380, 350);
+    auto prize = kit::Group(stage, "Prize").At(kit::kCenter).Size(380, 230);
     kit::Rays(prize, 1100, theme::kGold.WithAlpha(0.4f));
     kit::Icon(prize, "glow", 640).Tinted(theme::kGold.WithAlpha(0.5f));
     popup.preview_coin_obj = kit::Icon(prize, Sprite(), {}).Fill().With<OpenedChest>();

@@ -35,6 +35,38 @@ protected:
     }
 };
 
+const Object* Named(const Object& object, std::string_view name) {
+    if (object.name == name) return &object;
+    for (const Object* child : object.Children()) {
+        if (const Object* found = Named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// What an object covers with everything on it, in screen pixels.
+Rect Extent(const Object& object) {
+    Rect extent = object.WorldRect();
+    for (const Object* child : object.Children()) {
+        const Rect part = Extent(*child);
+        extent = extent.Including(part.min).Including(part.max);
+    }
+    return extent;
+}
+
+TEST_F(ResultTest, TheChestsRibbonStaysClearOfTheResultsOwnAtEveryShape) {
+    for (const auto [width, height] : {std::pair{1024, 768}, {1920, 1080}, {2560, 1080}}) {
+        pilot.Resize(width, height);
+        Enter();
+        CrashAt(0.2f * game_play_controller::map_distance);
+        OpenChest();
+        pilot.Wait(1);
+        const Object& headline = *result().message_failed_txt->object().Parent();
+        EXPECT_FALSE(Extent(headline).Overlaps(Extent(*Named(chest().object(), "Ribbon")))) << width << "x" << height;
+        pilot.Tap("OK");
+        pilot.Tap("GARAGE");
+    }
+}
+
 TEST_F(ResultTest, AFailPaysItsShareOfTheTrackAndAnEqualledBestIsNoRecord) {
     Enter();
     const float x = 0.4f * game_play_controller::map_distance;

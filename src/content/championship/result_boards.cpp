@@ -76,8 +76,9 @@ Text& TimeTile(kit::Parent row, std::string heading, std::string_view icon) {
 Object& CarStand(kit::Parent tile, Vec2 place, float zoom) {
     const Vec2 size = kThumbnailSize * zoom;
     kit::Icon(tile, "glow", size.x).At(kit::kCenter, place).Tinted(theme::kPlain.gloss.WithAlpha(0.3f));
-    auto stand = kit::Well(tile, {size.x + 60, 18}, theme::kRaised).At(kit::kCenter, place - Vec2{0, size.y / 2 + 5});
-    stand->sprite = theme::RoundedSprite(9);
+    // A shadow on the floor under the wheels, which no one takes for an empty bar.
+    kit::Icon(tile, Sprite::Load("art/garage/shadow.svg"), {size.x + 40, 30})
+        .At(kit::kCenter, place - Vec2{0, size.y / 2});
 
     const float scale = zoom / StandingsBoard::carSize;
     auto holder = kit::Group(tile, "Car").At(kit::kCenter, place - StandingsBoard::carOffset * scale);

@@ -14,9 +14,13 @@ namespace {
 
 void Container(Object& root) { kit::Edit(root).Fill().With<Canvas>(sorting::kFlyingCurrency); }
 
+/// Large, with a thick edge and a deep shadow, to stand out on a bright sky even while it fades.
 void FloatingAmount(Object& root) {
-    root.Add<Text>("", TextStyle{.size = theme::kTitleText}).color = theme::kGold;
-    kit::Edit(root).With<Shadow>(theme::kInk).With<Outline>(theme::kInk).With<effect_coins_text>();
+    root.Add<Text>("", TextStyle{.size = 80}).color = theme::kGold;
+    kit::Edit(root)
+        .With<Shadow>(theme::kInk, Vec2{0, -7})
+        .With<Outline>(theme::kInk, Vec2{1.4f, 1.4f})
+        .With<effect_coins_text>();
 }
 
 void RegisterIcon(std::string_view path, const char* icon, float size) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "online/api/api_records.h"
 #include "online/ghosts/ghost_container.h"
 
@@ -15,10 +18,11 @@ inline GhostData SampleGhost(int frame_count = 20, std::string player = "Ann") {
     return {std::move(player), 1, 2, 3, 4, static_cast<float>(frame_count) / 10, std::move(frames)};
 }
 
-/// A run that a server accepts.
+/// A run that a server accepts, whose ghost lasts as long as its time says.
 inline APIRecords::RunData SampleRun(float runtime, bool finished = true) {
     APIRecords::RunData run{.platform = "Linux", .finished = finished, .car = 2, .runtime = runtime};
-    run.SetBytes(PackGhost(GhostPayload(SampleGhost())));
+    const int frames = std::isfinite(runtime) ? std::clamp(static_cast<int>(runtime * 10), 0, 100'000) + 1 : 1;
+    run.SetBytes(PackGhost(GhostPayload(SampleGhost(frames))));
     return run;
 }
 

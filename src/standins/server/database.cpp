@@ -53,6 +53,11 @@ void Statement::Check(int status) const {
 }
 
 Database::Database(const std::filesystem::path& file, const char* schema) : handle_(nullptr, sqlite3_close) {
+    std::error_code error;
+    const auto type = std::filesystem::status(file, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular && !error) {
+        throw Error("cannot open {}: it is not a file", file.string());
+    }
     sqlite3* opened = nullptr;
     int status = sqlite3_open(file.c_str(), &opened);
     handle_.reset(opened);
@@ -65,8 +70,11 @@ Database::Database(const std::filesystem::path& file, const char* schema) : hand
     if (status == SQLITE_OK) return;
 
     if (status == SQLITE_ABORT) status = SQLITE_CORRUPT;
-    const auto message = fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status));
-    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT || is_directory(file)) throw Damaged(message);
+    // The library's own words for a file that it may not open say nothing of why.
+    const int system_error = status == SQLITE_CANTOPEN ? sqlite3_system_errno(opened) : 0;
+    const auto message = fmt::format("cannot open {}: {}", file.string(),
+                                     system_error ? std::strerror(system_error) : sqlite3_errstr(status));
+    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) throw Damaged(message);
     throw Error(message);
 }
 

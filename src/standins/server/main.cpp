@@ -34,6 +34,7 @@ Options OptionsFor(const std::string& folder, const std::string& address) {
             .port = *port,
             .threads = 16,
             .hash_rounds = 600'000,
+            .hash_threads = 2,
             .seed = std::random_device()(),
             .clock = SystemTime};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,8 +20,13 @@ struct Options {
     /// 0 takes any free port.
     int port = 0;
     std::size_t threads = 2;
+    /// How long a request may take to come in whole, and its answer to go out.
+    std::chrono::milliseconds request_deadline = std::chrono::seconds(10);
     /// The cost of checking a password; 20,000 rounds take about 5 ms.
     int hash_rounds = 20'000;
+    /// Of the threads, how many may hash passwords at once. Logins beyond the few that they can keep waiting are
+    /// refused at once, so that they never take the threads that other requests need.
+    std::size_t hash_threads = 1;
     /// Seeds the draw of opponents.
     std::uint64_t seed = 0;
     /// The present instant in UTC; called on the server's threads.

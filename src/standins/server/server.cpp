@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "standins/server/http_server.h"
 #include "standins/server/service.h"
 
 namespace zentrail::server {
@@ -87,8 +88,8 @@ int Bind(httplib::Server& http, const Options& options) {
 
 }  // namespace
 
-Server::Server(Options options) : http_(std::make_unique<httplib::Server>()) {
-    http_->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
+Server::Server(Options options)
+    : http_(std::make_unique<HttpServer>(options.threads, options.request_deadline, kMaxBodySize)) {
     http_->set_payload_max_length(kMaxBodySize);
     http_->set_tcp_nodelay(true);
     // An idle connection would hold a thread, and hold up the shutdown.
@@ -117,6 +118,7 @@ void Server::Serve(const Options& options) {
         has_database_ = true;
     } catch (const std::exception& error) {
         Log::Error("Server: {}", error.what());
+        has_failed_ = true;
     }
     Connect(*http_, [&](const Request& request) {
         return service ? service->Handle(request) : Reply::Refusal(503, "The server has no database");

@@ -26,6 +26,9 @@ public:
     /// Waits until requests are answered; false if the database could not be opened, which has been logged.
     bool WaitUntilServing() const;
 
+    /// Whether it has given up: it could not open its database, which has been logged, and refuses every request.
+    bool HasFailed() const { return has_failed_; }
+
 private:
     void Serve(const Options& options);
 
@@ -33,6 +36,7 @@ private:
     std::string url_;
     std::atomic<bool> has_database_ = false;
     std::atomic<bool> has_ended_ = false;
+    std::atomic<bool> has_failed_ = false;
     std::thread thread_;
 };
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
-#include "online/ghosts/ghost_container.h"
 #include "standins/server/mediation_config.h"
+#include "standins/server/run_checks.h"
 
 namespace zentrail::server {
 namespace {
@@ -47,16 +49,11 @@ Record Body(const Request& request) {
 
 bool IsShortText(std::string_view text) { return !text.empty() && text.size() <= kMaxTextSize; }
 
-bool HasReadableGhost(const R::RunData& run) {
-    try {
-        const auto payload = UnpackGhost(run.Bytes());
-        ByteReader stream(payload);
-        GhostData ghost;
-        ghost.Read(stream);
-        return ghost.version == GhostData::currentGlobalVersion && !ghost.frames.empty();
-    } catch (const Error&) {
-        return false;
-    }
+/// The records' reader takes a missing field as an empty one, which would wipe what is stored.
+bool HasFields(std::string_view body, std::initializer_list<const char*> keys) {
+    const auto json = nlohmann::json::parse(body, nullptr, false);
+    return json.is_object() &&
+           std::ranges::all_of(keys, [&](const char* key) { return json.contains(key) && !json[key].is_null(); });
 }
 
 std::string IdReply(int id) { return R::ToJson(R::IdResponse{std::to_string(id)}); }
@@ -87,6 +84,7 @@ Reply Reply::Refusal(int status, std::string reason) {
 
 Service::Service(Options options)
     : options_(std::move(options)),
+      hashing_(options_.hash_threads),
       store_(OpenStore(options_.data_folder / "server.db")),
       house_(OpenHouseRuns(options_.house_runs)),
       random_(options_.seed) {}
@@ -127,25 +125,35 @@ std::string Service::RouteLoggedIn(const Request& request, int user) {
     throw Refused(404, "No such endpoint");
 }
 
-/// Hashing is slow on purpose, so it is done outside the lock.
+/// Hashing is slow on purpose, so it is done outside the lock, on threads of its own.
 std::string Service::Login(const Request& request) {
     const auto [username, password] = Body<R::LoginRequest>(request);
     Require(IsShortText(username) && IsShortText(password), 400, "A user name and a password are needed");
 
     std::unique_lock lock(mutex_);
-    if (!store_.FindAccount(username)) {
-        lock.unlock();
-        const auto hash = PasswordHash::Of(password, options_.hash_rounds);
+    auto account = store_.FindAccount(username);
+    lock.unlock();
+    bool is_new = false;
+    if (!account) {
+        PasswordHash hash;
+        Hash([&] { hash = PasswordHash::Of(password, options_.hash_rounds); });
         lock.lock();
         store_.CreateAccount(username, hash);
+        account = store_.FindAccount(username).value();
+        lock.unlock();
+        is_new = account->password.salt == hash.salt;  // and not made at the same time by another request
     }
-    const auto account = store_.FindAccount(username).value();
-    lock.unlock();
-    Require(account.password.Matches(password), 401, "Wrong password");
+    bool matches = is_new;
+    if (!matches) Hash([&] { matches = account->password.Matches(password); });
+    Require(matches, 401, "Wrong password");
 
     lock.lock();
-    const int id = account.id;
+    const int id = account->id;
     return R::ToJson(R::LoginResponse{store_.OpenSession(id), store_.FindUser(id).value(), store_.Runtimes(id)});
+}
+
+void Service::Hash(std::function<void()> task) {
+    Require(hashing_.Run(std::move(task)), 503, "The server has too many logins at once; try again");
 }
 
 std::string Service::Logout(const Request& request, int user) {
@@ -161,6 +169,7 @@ std::string Service::GetUser(const Request& request) {
 
 std::string Service::PutUser(const Request& request, int user) {
     Require(ParseInt(request.path[1]) == user, 403, "Not your account");
+    Require(HasFields(request.body, {"name", "cars"}), 400, "A name and a list of cars are needed");
     const auto data = Body<R::UserObject::Data>(request);
     Require(CharacterCount(data.name) <= R::UserObject::kMaxNameLength, 400, "The name is too long");
     store_.UpdateUser(user, data);
@@ -177,11 +186,10 @@ std::string Service::PutRun(const Request& request, RunKind kind, int user) {
     Require(ParseInt(request.path[1]) == user, 403, "Not your run");
     const auto& level = request.path[2];
     const auto version = ParseInt(request.path[3]);
-    Require(IsShortText(level) && version, 400, "A level key and a version are needed");
+    Require(version && IsGameLevel(level, *version), 400, "The game has no such level key and version");
 
     const auto run = Body<R::RunData>(request);
-    Require(run.runtime > 0, 400, "The run's time is not positive");
-    Require(HasReadableGhost(run), 400, "The run's ghost is not readable");
+    if (const auto problem = ProblemWithRun(run)) throw Refused(400, *problem);
     return IdReply(store_.OfferRun({kind, user, level, *version}, run));
 }
 

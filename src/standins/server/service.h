@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "standins/server/hash_pool.h"
 #include "standins/server/house_runs.h"
 #include "standins/server/options.h"
 #include "standins/server/store.h"
@@ -47,8 +49,11 @@ private:
     std::string Opponents(const Request& request, int user);
     std::string TimeTrial(const Request& request);
     std::string ServerTime() const;
+    /// Refuses the request if too many are hashing already.
+    void Hash(std::function<void()> task);
 
     const Options options_;
+    HashPool hashing_;
     /// Guards the members below it.
     std::mutex mutex_;
     Store store_;

@@ -2,6 +2,7 @@
 
 #include "engine/storage/codec.h"
 #include "online/api/upload_policy.h"
+#include "standins/server/run_checks.h"
 
 namespace zentrail::server {
 namespace {
@@ -23,6 +24,9 @@ constexpr const char* kSchema = R"(
     CREATE INDEX IF NOT EXISTS runs_by_level ON runs (kind, level, version);
     COMMIT;
 )";
+
+// Every query for runs passes over those whose time is not sound (IsSoundRuntime), which older servers kept and the
+// game cannot read back: they would spoil every list that they are in.
 
 /// Only digests are stored, so that a copy of the database lets nobody in.
 std::string TokenDigest(std::string_view token) { return HexEncode(Sha256(token)); }
@@ -86,15 +90,18 @@ int Store::OfferRun(const RunKey& key, const APIRecords::RunData& run) {
 
 std::optional<Store::Best> Store::FindBest(const RunKey& key) {
     auto row = database_.Query(
-        "SELECT id, runtime, finished FROM runs WHERE kind = ? AND user = ? AND level = ? AND version = ?",
-        static_cast<int>(key.kind), key.user, key.level, key.version);
+        "SELECT id, runtime, finished FROM runs WHERE kind = ? AND user = ? AND level = ? AND version = ? AND "
+        "runtime > 0 AND runtime <= ?",
+        static_cast<int>(key.kind), key.user, key.level, key.version, kLongestRun);
     if (!row.Next()) return std::nullopt;
     return Best{row.Int(0), {key.level, row.Float(1), row.Int(2) != 0}};
 }
 
 std::optional<int> Store::FindRun(RunKind kind, int user, std::string_view level) {
-    auto row = database_.Query("SELECT id FROM runs WHERE kind = ? AND user = ? AND level = ? ORDER BY version DESC",
-                               static_cast<int>(kind), user, level);
+    auto row = database_.Query(
+        "SELECT id FROM runs WHERE kind = ? AND user = ? AND level = ? AND runtime > 0 AND runtime <= ? "
+        "ORDER BY version DESC",
+        static_cast<int>(kind), user, level, kLongestRun);
     return row.Next() ? std::optional(row.Int(0)) : std::nullopt;
 }
 
@@ -110,8 +117,9 @@ APIRecords::RunObject Store::Run(int id) {
 std::vector<APIRecords::RuntimeObject> Store::Runtimes(int user) {
     // Beside MAX(), SQLite takes the other columns from the row that holds the maximum.
     auto row = database_.Query(
-        "SELECT level, runtime, finished, MAX(version) FROM runs WHERE kind = ? AND user = ? GROUP BY level",
-        kChampionship, user);
+        "SELECT level, runtime, finished, MAX(version) FROM runs "
+        "WHERE kind = ? AND user = ? AND runtime > 0 AND runtime <= ? GROUP BY level",
+        kChampionship, user, kLongestRun);
     std::vector<APIRecords::RuntimeObject> runtimes;
     while (row.Next()) runtimes.push_back({row.Text(0), row.Float(1), row.Int(2) != 0});
     return runtimes;
@@ -120,8 +128,8 @@ std::vector<APIRecords::RuntimeObject> Store::Runtimes(int user) {
 std::vector<RunSummary> Store::Field(std::string_view level, int version, int except_user) {
     auto row = database_.Query(
         "SELECT id, finished, car, engine, control, runtime FROM runs "
-        "WHERE kind = ? AND level = ? AND version = ? AND user <> ? ORDER BY id",
-        kChampionship, level, version, except_user);
+        "WHERE kind = ? AND level = ? AND version = ? AND user <> ? AND runtime > 0 AND runtime <= ? ORDER BY id",
+        kChampionship, level, version, except_user, kLongestRun);
     std::vector<RunSummary> runs;
     while (row.Next()) runs.push_back({row.Int(0), row.Int(1) != 0, row.Int(2), row.Int(3), row.Int(4), row.Float(5)});
     return runs;

@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "online/api/api.h"
+#include "standins/server/database.h"
 #include "standins/server/house_runs.h"
 #include "support/await.h"
 #include "support/engine_test.h"
@@ -31,14 +36,16 @@ protected:
         RunFrames();
     }
 
-    void StartServer() {
+    void StartServer(const std::function<void(Options&)>& adjust = {}) {
         const int port = url.empty() ? 0 : ParseInt(Split(url, ':').back()).value();
         server.reset();
-        server.emplace(Options{.data_folder = server_data.path(),
-                               .house_runs = server_data.path() / "house",
-                               .port = port,
-                               .hash_rounds = 10,
-                               .clock = [this] { return platform.UtcNow(); }});
+        Options options{.data_folder = server_data.path(),
+                        .house_runs = server_data.path() / "house",
+                        .port = port,
+                        .hash_rounds = 10,
+                        .clock = [this] { return platform.UtcNow(); }};
+        if (adjust) adjust(options);
+        server.emplace(std::move(options));
         url = server->Url();
     }
 
@@ -58,15 +65,30 @@ protected:
         std::vector<std::string> names;
         const auto runs = Await(api->GetOpponents({"Level0-1", version, category, limit}));
         for (const auto& run : runs.value()) {
-            EXPECT_EQ(run.data.data, SampleRun(1).data);
+            EXPECT_NO_THROW(UnpackGhost(run.data.Bytes()));
             names.push_back(run.user.data.name);
         }
         return names;
     }
 
-    HttpResponse Fetch(std::string method, const std::string& path, std::string body = "") {
-        return Await(SendRequest({std::move(method), url + path, {"Token: " + api->Token()}, std::move(body)}));
+    HttpResponse Fetch(std::string method, const std::string& path, std::string body = "", std::string token = "") {
+        if (token.empty()) token = api->Token();
+        return Await(SendRequest({std::move(method), url + path, {"Token: " + token}, std::move(body)}));
     }
+
+    /// The names and times of the opponents that the holder of `token` is offered on the first track.
+    std::vector<std::string> FieldSeenWith(const std::string& token) {
+        const auto reply =
+            Fetch("POST", "/opponents", API::ToJson(API::GetOpponentsRequest{"Level0-1", 2, "random", 12}), token);
+        std::vector<std::string> field;
+        for (const auto& run : API::FromJson<API::GetOpponentsResponse>(reply.body).opponents) {
+            field.push_back(fmt::format("{} {}", run.user.data.name, run.data.runtime));
+        }
+        std::ranges::sort(field);
+        return field;
+    }
+
+    int Port() const { return ParseInt(Split(url, ':').back()).value(); }
 
     TempFolder server_data;
     std::optional<Server> server;
@@ -94,9 +116,9 @@ TEST_F(ServerTest, KeepsAnAccountAndItsSessionAcrossARestart) {
     EXPECT_THAT(database, Not(HasSubstr(api->Password())));
 }
 
-TEST_F(ServerTest, KeepsTheBestRunOfEachKindLevelAndVersion) {
+TEST_F(ServerTest, KeepsTheBestRunOfEachKindAndLevel) {
     const auto id = LogInAs("Ann");
-    const std::string level = "odd/key ..?";
+    const std::string level = "Level3_lms";
     EXPECT_FALSE(Await(api->GetChampionship(id, level)));
 
     const std::pair<API::RunData, float> uploads_and_best[] = {{SampleRun(9, false), 9},
@@ -108,7 +130,6 @@ TEST_F(ServerTest, KeepsTheBestRunOfEachKindLevelAndVersion) {
         EXPECT_TRUE(Await(api->UpdateChampionship(id, level, 2, run)));
         EXPECT_EQ(Await(api->GetChampionship(id, level))->data.runtime, best);
     }
-    EXPECT_TRUE(Await(api->UpdateChampionship(id, level, 1, SampleRun(10))));
     EXPECT_TRUE(Await(api->UpdateAdventure(id, level, 2, SampleRun(20))));
 
     EXPECT_EQ(Await(api->GetAdventure(id, level))->data.ToString(), SampleRun(20).ToString());
@@ -147,9 +168,7 @@ TEST_F(ServerTest, RefusesWhatItMustWithAnErrorRecordAndLivesOn) {
     EXPECT_EQ(Fetch("POST", "/opponents", "{}").status, 401);
 
     const auto me = LogInAs("Bob");
-    const auto my_run = "/championships/" + me + "/L/2";
-    auto cut_short = SampleRun(5);
-    cut_short.SetBytes(PackGhost(GhostPayload(SampleGhost()).substr(0, 500)));
+    const auto my_run = "/championships/" + me + "/Level0-1/2";
     const struct {
         const char* method;
         std::string path, body;
@@ -159,13 +178,14 @@ TEST_F(ServerTest, RefusesWhatItMustWithAnErrorRecordAndLivesOn) {
         {"POST", "/auth/login", R"({"username":"New"})", 400},
         {"POST", "/auth/login", R"({"username":)", 400},
         {"PUT", "/users/" + other, R"({"name":"Owned"})", 403},
-        {"PUT", "/users/" + me, R"({"name":"Fifteen letters"})", 400},
-        {"PUT", "/championships/" + other + "/L/2", SampleRun(5).ToString(), 403},
-        {"PUT", "/adventures/" + other + "/L/2", SampleRun(5).ToString(), 403},
-        {"PUT", my_run, SampleRun(0).ToString(), 400},
-        {"PUT", my_run, SampleRun(INFINITY).ToString(), 400},
-        {"PUT", my_run, R"({"data":"not a ghost","runtime":5})", 400},
-        {"PUT", my_run, cut_short.ToString(), 400},
+        {"PUT", "/users/" + me, R"({"name":"Fifteen letters","cars":[]})", 400},
+        {"PUT", "/users/" + me, "{}", 400},
+        {"PUT", "/users/" + me, R"({"name":"Bobby"})", 400},
+        {"PUT", "/users/" + me, R"({"cars":[]})", 400},
+        {"PUT", "/users/" + me, R"({"name":null,"cars":[]})", 400},
+        {"PUT", "/users/" + me, "[]", 400},
+        {"PUT", "/championships/" + other + "/Level0-1/2", SampleRun(5).ToString(), 403},
+        {"PUT", "/adventures/" + other + "/Level0-1/2", SampleRun(5).ToString(), 403},
         {"PUT", my_run, std::string(200'000, '['), 400},
         {"PUT", my_run, std::string(3'000'000, ' '), 413},
         {"POST", "/opponents", R"({"category":"tame"})", 400},
@@ -180,7 +200,96 @@ TEST_F(ServerTest, RefusesWhatItMustWithAnErrorRecordAndLivesOn) {
         EXPECT_NE(API::FromJson<API::ErrorResponse>(response.body).error, "");
     }
     EXPECT_EQ(Await(api->GetUser(other))->data.name, "Ann");
-    EXPECT_FALSE(Await(api->GetChampionship(me, "L")));
+    EXPECT_EQ(Await(api->GetUser(me))->data.name, "Bob");
+    EXPECT_FALSE(Await(api->GetChampionship(me, "Level0-1")));
+}
+
+TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
+    LogInAs("Cy");
+    const auto cy_token = api->Token();
+    Drive("Bob", 30);
+    const auto ann = LogInAs("Ann");
+    EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, SampleRun(27))));
+    const auto field = FieldSeenWith(cy_token);
+    ASSERT_THAT(field, ElementsAre("Ann 27", "Bob 30"));
+
+    const auto with_time = [](float runtime, const API::RunData& ghost_of = SampleRun(27)) {
+        auto run = ghost_of;
+        run.runtime = runtime;
+        return run.ToString();
+    };
+    const auto with_ghost = [](const std::string& container) {
+        auto run = SampleRun(27);
+        run.SetBytes(container);
+        return run.ToString();
+    };
+    const auto ghost = GhostPayload(SampleGhost(271));
+    auto later = SampleGhost(271);
+    later.version = 3;
+    const auto my_run = "/championships/" + ann + "/";
+    const std::pair<std::string, std::string> uploads[] = {
+        {"Level0-1/2", ReplaceAll(with_time(27), "\"runtime\":27", "\"runtime\":3.4e38")},
+        {"Level0-1/2", ReplaceAll(with_time(27), "\"runtime\":27", "\"runtime\":3.4028235e38")},
+        {"Level0-1/2", ReplaceAll(with_time(27), "\"runtime\":27", "\"runtime\":1e39")},
+        {"Level0-1/2", ReplaceAll(with_time(27), "\"runtime\":27", "\"runtime\":NaN")},
+        {"Level0-1/2", with_time(-5)},
+        {"Level0-1/2", with_time(0)},
+        {"Level0-1/2", with_time(86'401)},
+        {"Level0-1/2", with_time(0.001f)},
+        {"Level0-1/2", with_time(28.2f)},
+        {"Level0-1/2", with_time(15.5f)},
+        {"Level0-1/2", with_ghost(PackGhost(ghost) + "x")},
+        {"Level0-1/2", with_ghost(PackGhost(ghost + std::string(3 << 20, '\0')))},
+        {"Level0-1/2", with_ghost(PackGhost(GhostPayload(SampleGhost(0))))},
+        {"Level0-1/2", with_ghost(PackGhost(GhostPayload(later)))},
+        {"Level0-1/2", with_ghost("not a ghost")},
+        {"Level0-1/1", with_time(26)},
+        {"Level0-1/3", with_time(26)},
+        {"Level8-0/2", with_time(26)},
+        {"Level0-3/2", with_time(26)},
+        {"Level0_LMS/2", with_time(26)},
+        {"level0-1/2", with_time(26)},
+        {"Level1000-0/2", with_time(26)},
+        {"Level0-1%20/2", with_time(26)},
+    };
+    for (const auto& [place, body] : uploads) {
+        SCOPED_TRACE(place + " " + body.substr(body.find("\"runtime\""), 30));
+        const auto reply = Fetch("PUT", my_run + place, body);
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_NE(API::FromJson<API::ErrorResponse>(reply.body).error, "");
+        EXPECT_EQ(Await(api->GetChampionship(ann, "Level0-1")).value().data.runtime, 27);
+        EXPECT_EQ(FieldSeenWith(cy_token), field);
+    }
+
+    // The recording goes on for a while after the finish, as the car comes to rest.
+    const auto coming_to_rest = API::FromJson<API::RunData>(with_time(26.5f, SampleRun(37)));
+    EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, coming_to_rest)));
+    EXPECT_THAT(FieldSeenWith(cy_token), ElementsAre("Ann 26.5", "Bob 30"));
+}
+
+TEST_F(ServerTest, ServesTheSoundRunsOfADatabaseThatAnOlderServerFilledWithBadOnes) {
+    Drive("Ann", 27);
+    Drive("Bob", 30);
+    Drive("Dan", 35);
+    LogInAs("Cy");
+    const auto cy_token = api->Token();
+    server.reset();
+    {
+        Database database(server_data.path() / "server.db", "");
+        database.Execute("UPDATE runs SET runtime = ? WHERE runtime = 27", std::numeric_limits<float>::max());
+        database.Execute("UPDATE runs SET runtime = 9e999 WHERE runtime = 30");
+    }
+    StartServer();
+
+    EXPECT_THAT(FieldSeenWith(cy_token), ElementsAre("Dan 35"));
+    EXPECT_THAT(Opponents("random", 5), ElementsAre("Dan"));
+    EXPECT_EQ(Await(api->GetTimeTrial({"Level0-1", 2, 2, 0, 0})), 35);
+
+    const auto ann = LogInAs("Ann");
+    EXPECT_FALSE(api->Runtimes().contains("Level0-1"));
+    EXPECT_FALSE(Await(api->GetChampionship(ann, "Level0-1")));
+    EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, SampleRun(40))));
+    EXPECT_EQ(Await(api->GetChampionship(ann, "Level0-1")).value().data.runtime, 40);
 }
 
 TEST_F(ServerTest, LimitsABodyThatArrivesCompressed) {
@@ -219,6 +328,110 @@ TEST_F(ServerTest, TheProgramLosesNoAcknowledgedRunWhenKilled) {
 
     StartServer();
     EXPECT_EQ(Await(api->GetChampionship(id, "Level0-1")).value().data.runtime, 42);
+}
+
+/// A connection that sends its request a little at a time, as slowly as it likes.
+class Dribble {
+public:
+    explicit Dribble(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    ~Dribble() { close(socket_); }
+
+    void Send(std::string_view text) const { send(socket_, text.data(), text.size(), MSG_NOSIGNAL); }
+
+    /// Whether the server has answered and closed the connection, or only closed it.
+    bool IsCut() const {
+        pollfd polled{socket_, POLLIN, 0};
+        return poll(&polled, 1, 0) == 1;
+    }
+
+private:
+    int socket_;
+};
+
+/// Whether an ordinary request is answered at all, by a generous deadline.
+bool IsAnswered(const std::string& url, const std::string& path, const std::string& token = "") {
+    httplib::Client client(url);
+    client.set_connection_timeout(std::chrono::seconds(3));
+    client.set_read_timeout(std::chrono::seconds(3));
+    const auto reply = client.Get(path, {{"Token", token}});
+    return reply && reply->status == 200;
+}
+
+TEST_F(ServerTest, ClientsThatSendSlowlyHoldNoWorkerAndAreCutOffAtTheirDeadline) {
+    StartServer([](Options& options) { options.request_deadline = std::chrono::milliseconds(1500); });
+    std::vector<std::unique_ptr<Dribble>> slow;
+    for (int i = 0; i < 50; ++i) slow.push_back(std::make_unique<Dribble>(Port()));
+    for (const auto& connection : slow) connection->Send("PUT /users/1 HTTP/1.1\r\nHost: here\r\n");
+
+    for (int line = 0; line < 5; ++line) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (const auto& connection : slow) connection->Send(fmt::format("X-Line-{}: more to come\r\n", line));
+        if (line == 1) EXPECT_TRUE(IsAnswered(url, "/server-time"));
+    }
+    EXPECT_TRUE(std::ranges::all_of(slow, &Dribble::IsCut));
+    EXPECT_TRUE(IsAnswered(url, "/server-time"));
+}
+
+TEST_F(ServerTest, AFloodOfNewAccountsLeavesRoomForOtherRequests) {
+    StartServer([](Options& options) {
+        options.threads = 16;
+        options.hash_threads = 2;
+        options.hash_rounds = 1'500'000;  // stronger than the program's, so that the flood takes the threads sooner
+    });
+    const auto ann = LogInAs("Ann");
+    const auto token = api->Token();
+
+    std::atomic<bool> is_over = false;
+    std::atomic<int> accounts = 0;
+    std::vector<std::jthread> flood;
+    for (int client = 0; client < 120; ++client) {
+        flood.emplace_back([&, client] {
+            httplib::Client http(url);
+            for (int attempt = 0; attempt < 1000 && !is_over; ++attempt) {
+                const auto login = API::ToJson(API::LoginRequest{fmt::format("flood-{}-{}", client, attempt), "pw"});
+                const auto reply = http.Post("/auth/login", login, "application/json");
+                if (reply && reply->status == 200) ++accounts;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(IsAnswered(url, "/users/" + ann, token));
+    EXPECT_TRUE(IsAnswered(url, "/server-time"));
+    is_over = true;
+    flood.clear();
+    EXPECT_GT(accounts, 0);
+}
+
+TEST_F(ServerTest, ADatabaseThatCannotBeOpenedGivesOneLineAndRefusesEveryRequest) {
+    server.reset();
+    std::filesystem::remove(server_data.path() / "server.db");
+    std::filesystem::create_directory(server_data.path() / "server.db");
+    StartServer();
+    EXPECT_FALSE(server->WaitUntilServing());
+    EXPECT_TRUE(server->HasFailed());
+    EXPECT_EQ(log.TakeErrors("server.db: it is not a file"), 1);
+    EXPECT_EQ(Fetch("GET", "/server-time").status, 503);
+    EXPECT_TRUE(std::filesystem::is_directory(server_data.path() / "server.db"));
+    server.reset();
+
+    // As root, only another user meets the file's permissions.
+    std::filesystem::remove(server_data.path() / "server.db");
+    ReplaceFile(server_data.path() / "server.db", "");
+    std::filesystem::permissions(server_data.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(server_data.path() / "server.db", std::filesystem::perms::none);
+    const auto program = Assets::ShareFolder() / "../../bin/zentrail-server";
+    const auto as_other = geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+    const auto command = fmt::format("{}'{}' --data '{}' --listen 127.0.0.1:0 2>&1", as_other, program.string(),
+                                     server_data.path().string());
+    std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    std::string said(1000, '\0');
+    said.resize(std::fread(said.data(), 1, said.size(), output.get()));
+    EXPECT_EQ(WEXITSTATUS(pclose(output.release())), 1);
+    EXPECT_THAT(said, testing::MatchesRegex("error: Server: cannot open .*server.db: Permission denied\n"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/storage/assets.h"
 #include "foundation/scene_names.h"
 #include "foundation/settings.h"
+#include "online/screens/championship_screen.h"
 #include "standins/ads/house_sdks.h"
 #include "standins/analytics/file_event_logger.h"
 #include "standins/server/house_runs.h"
@@ -33,6 +34,7 @@ std::string Game::StartServer(Platform& platform) {
                                                                .house_runs = server::ShippedHouseRuns(),
                                                                .seed = platform.RandomSeed(),
                                                                .clock = [&platform] { return platform.UtcNow(); }});
+    ChampionshipScreen::ServerHasFailed = [server = server_.get()] { return server->HasFailed(); };
     return server_->Url();
 }
 

@@ -65,6 +65,7 @@ void ChampionshipScreen::ShowPanelOfMode() {
 }
 
 void ChampionshipScreen::RunGate() {
+    if (*ServerHasFailed && (*ServerHasFailed)()) return ShowError(serverFailedMessage);
     if (API::Instance && !API::Instance->IsReachable()) return ShowError(noInternetMessage);
     if (!API::IsInitialized) return AwaitCredentials();
     if (!AdManager::Instance->MediationData()) return AwaitConfiguration();

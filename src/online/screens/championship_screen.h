@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/static.h"
@@ -14,6 +15,10 @@ class ChampionshipScreen : public Component {
 public:
     static constexpr std::string_view noInternetMessage = "To play championship please check your internet connection!";
     static constexpr std::string_view wrongAppVersionMessage = "Please update the game to play championship!";
+    static constexpr std::string_view serverFailedMessage = "The game's own server could not start. The log says why.";
+
+    /// Whether the server that the game runs for itself has given up; unset when the game uses another server.
+    static inline Static<std::function<bool()>> ServerHasFailed;
 
     /// The hub that was shown last.
     static inline Ref<ChampionshipScreen> Instance;

@@ -110,5 +110,21 @@ TEST_F(HubTest, BackLeadsFromTheGarageToThePanelOfTheChoiceAndOnToTheMap) {
     EXPECT_TRUE(HomeManager::Instance->mapPanel->IsActive());
 }
 
+TEST_F(HubTest, ABuiltInServerThatCannotOpenItsDatabaseIsNamedRatherThanWaitedFor) {
+    pilot.Quit();
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"})
+        std::filesystem::remove(pilot.DataPath() / file);
+    std::filesystem::create_directory(pilot.DataPath() / "server.db");
+    pilot.Restart();
+    GoHome(pilot);
+    pilot.Tap("CHAMPIONSHIP");
+    pilot.Expect(std::string(ChampionshipScreen::serverFailedMessage));
+    EXPECT_FALSE(sight::Shows("CONNECTING"));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(pilot.log.TakeErrors("server.db: it is not a file"), 1);
+    pilot.log.TakeErrors("The server has no database");
+    pilot.log.TakeErrors("User data has not been downloaded yet!");
+}
+
 }  // namespace
 }  // namespace zentrail

@@ -17,7 +17,7 @@
 namespace zentrail::server {
 namespace {
 
-/// Any more, and a new connection is closed at once: each waiting one costs a file descriptor.
+/// Any more, and the oldest is closed: each waiting one costs a file descriptor.
 constexpr std::size_t kMostPending = 512;
 constexpr std::size_t kMostHeadSize = 16 * 1024;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
@@ -136,11 +136,12 @@ bool Intake::TakeNew() {
     const std::lock_guard lock(mutex_);
     if (is_stopping_) return false;
     for (const int socket : added_) {
+        // The oldest has had the longest to send its request, and a newcomer is most likely an ordinary one.
         if (pending_.size() >= kMostPending) {
-            Refuse(socket, "503 Service Unavailable");
-        } else {
-            pending_.push_back({socket, Clock::now() + deadline_, {}});
+            Refuse(pending_.front().socket, "503 Service Unavailable");
+            pending_.erase(pending_.begin());
         }
+        pending_.push_back({socket, Clock::now() + deadline_, {}});
     }
     added_.clear();
     return true;

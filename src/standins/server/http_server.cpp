@@ -1,5 +1,7 @@
 #include "standins/server/http_server.h"
 
+#include <utility>
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,8 +12,13 @@ namespace {
 /// Runs each task on the thread that accepts connections, which only hands them to the intake.
 class AtOnce : public httplib::TaskQueue {
 public:
+    explicit AtOnce(std::function<void()> on_shutdown) : on_shutdown_(std::move(on_shutdown)) {}
+
     void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
+    void shutdown() override { on_shutdown_(); }
+
+private:
+    std::function<void()> on_shutdown_;
 };
 
 /// A request that has been read whole, and the connection that its answer goes back on by a deadline.
@@ -60,7 +67,7 @@ private:
 
 HttpServer::HttpServer(std::size_t threads, Intake::Clock::duration deadline, std::size_t most_body)
     : deadline_(deadline), workers_(threads) {
-    new_task_queue = [] { return new AtOnce; };
+    new_task_queue = [this] { return new AtOnce([this] { Drain(); }); };
     intake_ = std::make_unique<Intake>(
         [this](int socket, std::string request) {
             workers_.enqueue([this, socket, request = std::move(request)] { Answer(socket, request); });
@@ -68,7 +75,10 @@ HttpServer::HttpServer(std::size_t threads, Intake::Clock::duration deadline, st
         deadline, most_body);
 }
 
-HttpServer::~HttpServer() {
+HttpServer::~HttpServer() { Drain(); }
+
+void HttpServer::Drain() {
+    if (std::exchange(is_drained_, true)) return;
     intake_.reset();
     workers_.shutdown();
 }

@@ -17,12 +17,17 @@ public:
     ~HttpServer() override;
 
 private:
+    /// Stops taking requests and waits for the answers under way; the library does so when it stops listening, before
+    /// the handlers go.
+    void Drain();
+
     bool process_and_close_socket(socket_t socket) override;
     void Answer(socket_t socket, const std::string& request);
 
     const Intake::Clock::duration deadline_;
     httplib::ThreadPool workers_;
     std::unique_ptr<Intake> intake_;
+    bool is_drained_ = false;
 };
 
 }  // namespace zentrail::server

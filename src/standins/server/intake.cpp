@@ -1,6 +1,7 @@
 #include "standins/server/intake.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace {
 
 /// Any more, and the oldest is closed: each waiting one costs a file descriptor.
 constexpr std::size_t kMostPending = 512;
+/// Of all waiting requests together; the one that would pass it is refused.
+constexpr std::size_t kMostBuffered = 64 * 1024 * 1024;
 constexpr std::size_t kMostHeadSize = 16 * 1024;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 
@@ -29,7 +32,7 @@ void Close(int socket) {
 
 /// Where the line of a header starts in a head and where its "\r\n" ends, the case of its name aside.
 std::optional<std::pair<std::size_t, std::size_t>> FindHeader(std::string_view head, std::string_view name) {
-    const auto is_same = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
+    const auto is_same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (auto start = head.find("\r\n"); start != std::string_view::npos;) {
         start += 2;
         const auto end = head.find("\r\n", start);
@@ -53,14 +56,18 @@ std::size_t ContentLength(std::string_view head) {
     return static_cast<std::size_t>(std::max(ParseInt(std::string(value)).value_or(0), 0));
 }
 
-void Refuse(int socket, std::string_view status) {
-    const std::string reply = fmt::format(
-        "HTTP/1.1 {}\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: 21\r\nConnection: close\r\n"
-        "\r\n{{\"error\":\"Refused\"}}\r\n",
-        status);
+/// Answers as the server answers every refusal, with an error record, and closes the connection.
+void Refuse(int socket, std::string_view status, std::string_view reason) {
+    const auto body = fmt::format(R"({{"error":"{}"}})", reason);
+    const auto reply = fmt::format(
+        "HTTP/1.1 {}\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: {}\r\nConnection: close\r\n"
+        "\r\n{}",
+        status, body.size(), body);
     send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     Close(socket);
 }
+
+void RefuseAsBusy(int socket) { Refuse(socket, "503 Service Unavailable", "The server is busy; try again"); }
 
 }  // namespace
 
@@ -71,6 +78,8 @@ struct Intake::Pending {
     /// Where the body starts, once the head is in.
     std::size_t body_start = 0;
     std::size_t body_size = 0;
+    /// What it adds to the intake's total; the bytes themselves are handed on.
+    std::size_t buffered = 0;
 };
 
 Intake::Intake(Handoff handoff, Clock::duration deadline, std::size_t most_body)
@@ -126,8 +135,8 @@ void Intake::Run() {
             const short events = polled[index++].revents;
             if (events != 0 && Receive(pending)) return true;
             if (now < pending.deadline) return false;
-            Refuse(pending.socket, "408 Request Timeout");
-            return true;
+            Refuse(pending.socket, "408 Request Timeout", "The request did not come in whole in time");
+            return Forget(pending);
         });
     }
 }
@@ -138,7 +147,8 @@ bool Intake::TakeNew() {
     for (const int socket : added_) {
         // The oldest has had the longest to send its request, and a newcomer is most likely an ordinary one.
         if (pending_.size() >= kMostPending) {
-            Refuse(pending_.front().socket, "503 Service Unavailable");
+            RefuseAsBusy(pending_.front().socket);
+            Forget(pending_.front());
             pending_.erase(pending_.begin());
         }
         pending_.push_back({socket, Clock::now() + deadline_, {}});
@@ -153,11 +163,22 @@ bool Intake::Receive(Pending& pending) {
     if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
     if (received <= 0) {
         Close(pending.socket);
-        return true;
+        return Forget(pending);
+    }
+    if (buffered_ + static_cast<std::size_t>(received) > kMostBuffered) {
+        RefuseAsBusy(pending.socket);
+        return Forget(pending);
     }
     pending.bytes.append(buffer, static_cast<std::size_t>(received));
+    pending.buffered += static_cast<std::size_t>(received);
+    buffered_ += static_cast<std::size_t>(received);
     if (!IsWhole(pending)) return false;
     handoff_(pending.socket, std::move(pending.bytes));
+    return Forget(pending);
+}
+
+bool Intake::Forget(const Pending& pending) {
+    buffered_ -= pending.buffered;
     return true;
 }
 

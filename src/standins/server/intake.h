@@ -33,6 +33,8 @@ private:
     bool TakeNew();
     /// Whether the connection is done with: handed off or closed.
     bool Receive(Pending& pending);
+    /// Takes the connection's bytes off the total; true.
+    bool Forget(const Pending& pending);
     bool IsWhole(Pending& pending);
     void ReadHead(Pending& pending) const;
 
@@ -47,6 +49,7 @@ private:
     bool is_stopping_ = false;
 
     std::vector<Pending> pending_;
+    std::size_t buffered_ = 0;
     std::jthread thread_;
 };
 

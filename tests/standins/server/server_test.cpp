@@ -370,7 +370,9 @@ TEST_F(ServerTest, ClientsThatSendSlowlyHoldNoWorkerAndAreCutOffAtTheirDeadline)
     for (int line = 0; line < 5; ++line) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         for (const auto& connection : slow) connection->Send(fmt::format("X-Line-{}: more to come\r\n", line));
-        if (line == 1) EXPECT_TRUE(IsAnswered(url, "/server-time"));
+        if (line == 1) {
+            EXPECT_TRUE(IsAnswered(url, "/server-time"));
+        }
     }
     EXPECT_TRUE(std::ranges::all_of(slow, &Dribble::IsCut));
     EXPECT_TRUE(IsAnswered(url, "/server-time"));
@@ -384,6 +386,12 @@ TEST_F(ServerTest, AFloodOfNewAccountsLeavesRoomForOtherRequests) {
     });
     const auto ann = LogInAs("Ann");
     const auto token = api->Token();
+
+    // The client library makes its parsers at their first use, where the thread checker cannot see it done once.
+    const auto first = API::ToJson(API::LoginRequest{"flood", "pw"});
+    const auto reply = httplib::Client(url).Post("/auth/login", first, "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
 
     std::atomic<bool> is_over = false;
     std::atomic<int> accounts = 0;

@@ -1,5 +1,6 @@
 #include "standins/server/run_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -25,6 +26,11 @@ constexpr float kTimeTolerance = 1;
 /// The recording goes on after the race's end until the car is at rest: after a finish up to 5 s of braking and as long
 /// again before the result, after a crash 2 s, after an empty tank up to 5 s. The race's clock has stopped by then.
 constexpr float kLongestRunOut = 10;
+
+/// How early the car of a finished run may seem to stand, in seconds, and how far its body may move meanwhile, in
+/// metres: samples fall between the physics steps, and a frozen car does not move at all.
+constexpr float kRestTolerance = 0.5f;
+constexpr float kRestDrift = 0.05f;
 
 std::set<std::string, std::less<>> GameLevels() {
     std::set<std::string, std::less<>> levels;
@@ -53,6 +59,22 @@ std::optional<GhostData> ReadGhost(std::string_view container) {
     } catch (const Error&) {
         return std::nullopt;
     }
+}
+
+/// After a finish the car brakes, then stands as long again before the result while the recording goes on, so the
+/// second half of what the recording holds beyond the race's time shows a car at rest. A time cut short moves that
+/// half back into the drive.
+bool StandsAfterTheFinish(const GhostData& ghost, float runtime) {
+    const float recorded = ghost.frames.back().timestamp / 1000;
+    const float rest_from = (runtime + recorded) / 2 + kRestTolerance;
+    const auto body = [](const GhostFrame& frame) {
+        return frame.states.empty() ? std::nullopt : std::optional(frame.states[0].position.xy());
+    };
+    const auto last = body(ghost.frames.back());
+    return last && std::ranges::all_of(ghost.frames, [&](const GhostFrame& frame) {
+               const auto here = body(frame);
+               return frame.timestamp / 1000 < rest_from || (here && Distance(*here, *last) <= kRestDrift);
+           });
 }
 
 }  // namespace
@@ -84,6 +106,9 @@ std::optional<std::string> ProblemWithRun(const APIRecords::RunData& run) {
     const float recorded = ghost->frames.back().timestamp / 1000;
     if (!(run.runtime <= recorded + kTimeTolerance && run.runtime >= recorded - kLongestRunOut - kTimeTolerance)) {
         return "The run's time does not match the length of its ghost";
+    }
+    if (run.finished && !StandsAfterTheFinish(*ghost, run.runtime)) {
+        return "The run's time ends before its ghost reaches the finish";
     }
     return std::nullopt;
 }

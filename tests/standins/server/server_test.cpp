@@ -223,6 +223,16 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
         run.SetBytes(container);
         return run.ToString();
     };
+    // Driven for 28 s, then at rest for 2 s: braking took about a second after a finish at about 27 s.
+    auto braked = SampleRun(28);
+    auto standing = SampleGhost(281);
+    for (int i = 1; i <= 20; ++i) {
+        auto still = standing.frames.back();
+        still.timestamp += 100;
+        standing.frames.push_back(still);
+    }
+    braked.SetBytes(PackGhost(GhostPayload(standing)));
+
     const auto ghost = GhostPayload(SampleGhost(271));
     auto later = SampleGhost(271);
     later.version = 3;
@@ -238,6 +248,7 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
         {"Level0-1/2", with_time(0.001f)},
         {"Level0-1/2", with_time(28.2f)},
         {"Level0-1/2", with_time(15.5f)},
+        {"Level0-1/2", with_time(24.5f, braked)},
         {"Level0-1/2", with_ghost(PackGhost(ghost) + "x")},
         {"Level0-1/2", with_ghost(PackGhost(ghost + std::string(3 << 20, '\0')))},
         {"Level0-1/2", with_ghost(PackGhost(GhostPayload(SampleGhost(0))))},
@@ -262,7 +273,7 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
     }
 
     // The recording goes on for a while after the finish, as the car comes to rest.
-    const auto coming_to_rest = API::FromJson<API::RunData>(with_time(26.5f, SampleRun(37)));
+    const auto coming_to_rest = API::FromJson<API::RunData>(with_time(26.5f, braked));
     EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, coming_to_rest)));
     EXPECT_THAT(FieldSeenWith(cy_token), ElementsAre("Ann 26.5", "Bob 30"));
 }

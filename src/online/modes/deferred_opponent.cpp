@@ -79,7 +79,7 @@ DeferredOpponent& Join(const APIRecords::ChampionshipObject& run, int number, Wa
 }  // namespace
 
 bool IsPlausible(const APIRecords::RunData& run) {
-    return IsIndexOf(run.car, *Customization::Cars) && run.runtime >= 0 && run.runtime < kSecondsInADay;
+    return IsIndexOf(run.car, *Customization::Cars) && run.runtime >= 0 && run.runtime <= kSecondsInADay;
 }
 
 std::vector<DeferredOpponent*> DeferredOpponent::LineUp(const std::vector<APIRecords::ChampionshipObject>& runs,

@@ -54,7 +54,7 @@ Rect Extent(const Object& object) {
 }
 
 TEST_F(ResultTest, TheChestsRibbonStaysClearOfTheResultsOwnAtEveryShape) {
-    for (const auto [width, height] : {std::pair{1024, 768}, {1920, 1080}, {2560, 1080}}) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1920, 1080}, {2560, 1080}}) {
         pilot.Resize(width, height);
         Enter();
         CrashAt(0.2f * game_play_controller::map_distance);

@@ -36,4 +36,14 @@ std::string UnpackGhost(std::string_view container) {
     return Bzip2Decompress(in.Rest(), size);
 }
 
+GhostData RaceableGhost(std::string_view container) {
+    const auto payload = UnpackGhost(container);
+    ByteReader stream(payload);
+    GhostData record;
+    record.Read(stream);
+    if (record.version != GhostData::currentGlobalVersion) throw Error("the record is of version {}", record.version);
+    if (record.frames.empty()) throw Error("the record has no frames");
+    return record;
+}
+
 }  // namespace zentrail

@@ -101,10 +101,7 @@ Ghost* GhostManager::CreateGhost(const APIRecords::ChampionshipObject& run, bool
 }
 
 Ghost& GhostManager::CreateOpponent(const APIRecords::RunData& run) const {
-    GhostData record = WholeRecord(UnpackGhost(run.Bytes()));
-    if (record.version != GhostData::currentGlobalVersion) throw Error("the record is of version {}", record.version);
-    if (record.frames.empty()) throw Error("the record has no frames");
-    return Spawn(std::move(record), false);
+    return Spawn(RaceableGhost(run.Bytes()), false);
 }
 
 Ghost* GhostManager::Created(std::optional<GhostData> record, bool startReplay) const {

@@ -51,11 +51,7 @@ std::size_t ClaimedPayload(std::string_view container) {
 
 std::optional<GhostData> ReadGhost(std::string_view container) {
     try {
-        const auto payload = UnpackGhost(container);
-        ByteReader stream(payload);
-        GhostData ghost;
-        ghost.Read(stream);
-        return ghost;
+        return RaceableGhost(container);
     } catch (const Error&) {
         return std::nullopt;
     }
@@ -99,9 +95,7 @@ std::optional<std::string> ProblemWithRun(const APIRecords::RunData& run) {
         return "The run's ghost is larger than any that the game records";
     }
     const auto ghost = ReadGhost(container);
-    if (!ghost || ghost->version != GhostData::currentGlobalVersion || ghost->frames.empty()) {
-        return "The run's ghost is not readable";
-    }
+    if (!ghost) return "The run's ghost is not readable";
 
     const float recorded = ghost->frames.back().timestamp / 1000;
     if (!(run.runtime <= recorded + kTimeTolerance && run.runtime >= recorded - kLongestRunOut - kTimeTolerance)) {

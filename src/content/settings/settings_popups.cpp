@@ -87,6 +87,7 @@ void SettingsPopup(Object& root) {
     Offers(dialog);
     kit::Label(dialog.card, "", 26).At(kit::kBottom, {0, 22}).Tinted(theme::kFaintText).With<version_txt_obj>();
     popup.close_btn = kit::CloseButton(dialog.card).OnClick(popup, &settings_GUI::close);
+    popup.ribbon = *dialog.title.object().Parent();
 }
 
 void SharePopup(Object& root) {

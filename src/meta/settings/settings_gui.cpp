@@ -115,7 +115,9 @@ void settings_GUI::PutInFront(popup_core& popup) {
 }
 
 void settings_GUI::OnLateFrame() {
-    if (close_btn) close_btn->SetActive(!in_front || !in_front->object().IsActiveInHierarchy());
+    const bool is_foremost = !in_front || !in_front->object().IsActiveInHierarchy();
+    if (close_btn) close_btn->SetActive(is_foremost);
+    if (ribbon) ribbon->SetActive(is_foremost);
 }
 
 void settings_GUI::rate() {

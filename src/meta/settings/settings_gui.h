@@ -25,8 +25,9 @@ public:
     Ref<btn_switch> sound_switch, music_switch, notif_switch;
     Ref<Text> nameText;
 
-    /// Hidden while a popup that the settings opened stands in front of them, so that one close button shows.
-    Ref<Object> close_btn;
+    /// Hidden while a popup that the settings opened stands in front of them, so that one close button and one
+    /// title ribbon show.
+    Ref<Object> close_btn, ribbon;
 
     static void load();
     static void show_ask_popup(const social_mark_v2& sm, const std::string& title, const std::string& question,

@@ -72,17 +72,20 @@ TEST_F(SettingsTest, RatingOpensTheLinkClearsTheBadgesAndPaysNothing) {
     EXPECT_EQ(MoneyHandler::Coins(), 0);
 }
 
-TEST_F(SettingsTest, APopupOpenedFromTheSettingsIsTheOnlyOneToOfferClosing) {
+TEST_F(SettingsTest, APopupOpenedFromTheSettingsIsTheOnlyOneToOfferClosingAndShowATitle) {
     OpenSettings();
     const Object& own_close = *settings_GUI::Instance->close_btn;
+    const Object& own_ribbon = *settings_GUI::Instance->ribbon;
     for (const auto& [opener, answer] : {std::pair{"HELP", "close"}, {"RATE", "NO"}, {"CHANNEL", "NO"}}) {
         SCOPED_TRACE(opener);
         pilot.Tap(opener);
         pilot.Wait(0.6);
         EXPECT_FALSE(own_close.IsActiveInHierarchy());
+        EXPECT_FALSE(own_ribbon.IsActiveInHierarchy());
         pilot.Tap(answer);
         pilot.Wait(0.6);
         EXPECT_TRUE(own_close.IsActiveInHierarchy());
+        EXPECT_TRUE(own_ribbon.IsActiveInHierarchy());
     }
     pilot.Tap("close");
     EXPECT_FALSE(settings_GUI::Instance->object().IsActive());

@@ -93,7 +93,7 @@ void Counter(kit::Parent panel, Shop& shop) {
     auto tabs = kit::Row(card, kListGap).At(kit::kTopLeft, {32, -20});
     shop.colorButtonToggle = Tab(tabs, shop, "PAINT", "paint", &Shop::LoadPaints);
     shop.wheelButtonToggle = Tab(tabs, shop, "WHEELS", "wheel", &Shop::LoadWheels);
-    kit::CloseButton(card).OnClick(shop, &Shop::Close);
+    shop.closeButton = kit::CloseButton(card).OnClick(shop, &Shop::Close);
 
     auto lists = kit::Group(card, "Lists").Fill({40, 116, 0, 136});
     auto paints = kit::ScrollList(lists, 3, kListGap);

@@ -177,6 +177,7 @@ void CustomizationManager::StepAsideForStore() {
 // The home screen hides every panel before it shows the next one, so only the panel that is shown in the end tells
 // whether the player has come back from the store or gone on elsewhere.
 void CustomizationManager::OnFrame() {
+    if (closeButton) closeButton->SetActive(!buyConfirmPanel->IsActive());
     if (!isAwaitingCoins) return;
     const HomeManager& home = *HomeManager::Instance;
     if (home.vehiclePanel->IsActive()) {

@@ -27,6 +27,8 @@ public:
     bool logging = false;
     Ref<Object> panel;
     Ref<Object> buyConfirmPanel;
+    /// Hidden while the question stands in front of the shop, so that only the question offers a way out.
+    Ref<Object> closeButton;
     Ref<Text> buyConfirmText, buyConfirmPriceText;
     Ref<Object> buyButton, doneButton;
     Ref<Text> buyButtonText;

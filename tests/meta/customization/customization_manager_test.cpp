@@ -82,6 +82,27 @@ TEST_F(PaintShopTest, ACartShortOfOneCoinWaitsBehindTheStoreAndSellsAtItsTotal) 
     EXPECT_THAT(Customization::GetUnlockedWheels(0), testing::ElementsAre(0, 4, 11));
 }
 
+TEST_F(PaintShopTest, TheShopOffersNoCloseButtonBehindItsQuestion) {
+    EnterGarage();
+    MoneyHandler::SetCoins(100'000);
+    TryOn(1, 0);
+    const Object& own_close = *shop().closeButton;
+    ASSERT_TRUE(own_close.IsActiveInHierarchy());
+    pilot.Tap("Buy");
+    pilot.Wait(0.1);
+    EXPECT_FALSE(own_close.IsActiveInHierarchy());
+    pilot.Tap("CANCEL");
+    pilot.Wait(0.1);
+    EXPECT_TRUE(own_close.IsActiveInHierarchy());
+
+    pilot.Tap("Buy");
+    pilot.Wait(0.1);
+    EXPECT_FALSE(own_close.IsActiveInHierarchy());
+    pilot.Tap("BUY");
+    EXPECT_FALSE(CustomizationManager::IsOpen());
+    EXPECT_EQ(Worn(0), std::pair(1, 0));
+}
+
 TEST_F(PaintShopTest, CoinsBoughtInTheStoreBuyTheCartThatWaitedForThem) {
     MoneyHandler::SetBars(20);
     EnterGarage();

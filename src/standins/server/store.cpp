@@ -1,5 +1,7 @@
 #include "standins/server/store.h"
 
+#include <fmt/core.h>
+
 #include "engine/storage/codec.h"
 #include "online/api/upload_policy.h"
 #include "standins/server/run_checks.h"
@@ -25,8 +27,9 @@ constexpr const char* kSchema = R"(
     COMMIT;
 )";
 
-// Every query for runs passes over those whose time is not sound (IsSoundRuntime), which older servers kept and the
-// game cannot read back: they would spoil every list that they are in.
+/// What every query for runs asks of their time, with `kLongestRun` as its parameter: the rule of IsSoundRuntime. Older
+/// servers kept times that the game cannot read back, which would spoil every list that they are in.
+constexpr std::string_view kSoundRuntime = "runtime > 0 AND runtime <= ?";
 
 /// Only digests are stored, so that a copy of the database lets nobody in.
 std::string TokenDigest(std::string_view token) { return HexEncode(Sha256(token)); }
@@ -90,8 +93,9 @@ int Store::OfferRun(const RunKey& key, const APIRecords::RunData& run) {
 
 std::optional<Store::Best> Store::FindBest(const RunKey& key) {
     auto row = database_.Query(
-        "SELECT id, runtime, finished FROM runs WHERE kind = ? AND user = ? AND level = ? AND version = ? AND "
-        "runtime > 0 AND runtime <= ?",
+        fmt::format("SELECT id, runtime, finished FROM runs WHERE kind = ? AND user = ? AND level = ? AND version = ? "
+                    "AND {}",
+                    kSoundRuntime),
         static_cast<int>(key.kind), key.user, key.level, key.version, kLongestRun);
     if (!row.Next()) return std::nullopt;
     return Best{row.Int(0), {key.level, row.Float(1), row.Int(2) != 0}};
@@ -99,8 +103,8 @@ std::optional<Store::Best> Store::FindBest(const RunKey& key) {
 
 std::optional<int> Store::FindRun(RunKind kind, int user, std::string_view level) {
     auto row = database_.Query(
-        "SELECT id FROM runs WHERE kind = ? AND user = ? AND level = ? AND runtime > 0 AND runtime <= ? "
-        "ORDER BY version DESC",
+        fmt::format("SELECT id FROM runs WHERE kind = ? AND user = ? AND level = ? AND {} ORDER BY version DESC",
+                    kSoundRuntime),
         static_cast<int>(kind), user, level, kLongestRun);
     return row.Next() ? std::optional(row.Int(0)) : std::nullopt;
 }
@@ -117,8 +121,9 @@ APIRecords::RunObject Store::Run(int id) {
 std::vector<APIRecords::RuntimeObject> Store::Runtimes(int user) {
     // Beside MAX(), SQLite takes the other columns from the row that holds the maximum.
     auto row = database_.Query(
-        "SELECT level, runtime, finished, MAX(version) FROM runs "
-        "WHERE kind = ? AND user = ? AND runtime > 0 AND runtime <= ? GROUP BY level",
+        fmt::format("SELECT level, runtime, finished, MAX(version) FROM runs WHERE kind = ? AND user = ? AND {} "
+                    "GROUP BY level",
+                    kSoundRuntime),
         kChampionship, user, kLongestRun);
     std::vector<APIRecords::RuntimeObject> runtimes;
     while (row.Next()) runtimes.push_back({row.Text(0), row.Float(1), row.Int(2) != 0});
@@ -126,10 +131,11 @@ std::vector<APIRecords::RuntimeObject> Store::Runtimes(int user) {
 }
 
 std::vector<RunSummary> Store::Field(std::string_view level, int version, int except_user) {
-    auto row = database_.Query(
-        "SELECT id, finished, car, engine, control, runtime FROM runs "
-        "WHERE kind = ? AND level = ? AND version = ? AND user <> ? AND runtime > 0 AND runtime <= ? ORDER BY id",
-        kChampionship, level, version, except_user, kLongestRun);
+    auto row =
+        database_.Query(fmt::format("SELECT id, finished, car, engine, control, runtime FROM runs "
+                                    "WHERE kind = ? AND level = ? AND version = ? AND user <> ? AND {} ORDER BY id",
+                                    kSoundRuntime),
+                        kChampionship, level, version, except_user, kLongestRun);
     std::vector<RunSummary> runs;
     while (row.Next()) runs.push_back({row.Int(0), row.Int(1) != 0, row.Int(2), row.Int(3), row.Int(4), row.Float(5)});
     return runs;

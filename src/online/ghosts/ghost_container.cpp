@@ -36,11 +36,15 @@ std::string UnpackGhost(std::string_view container) {
     return Bzip2Decompress(in.Rest(), size);
 }
 
-GhostData RaceableGhost(std::string_view container) {
-    const auto payload = UnpackGhost(container);
+GhostData WholeRecord(std::string_view payload) {
     ByteReader stream(payload);
     GhostData record;
     record.Read(stream);
+    return record;
+}
+
+GhostData RaceableGhost(std::string_view container) {
+    GhostData record = WholeRecord(UnpackGhost(container));
     if (record.version != GhostData::currentGlobalVersion) throw Error("the record is of version {}", record.version);
     if (record.frames.empty()) throw Error("the record has no frames");
     return record;

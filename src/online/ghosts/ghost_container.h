@@ -17,6 +17,9 @@ std::string PackGhost(std::string_view payload);
 /// another length than it claims, or if anything follows the stream.
 std::string UnpackGhost(std::string_view container);
 
+/// The record that a payload holds. Throws Error at the first field that cannot be read.
+GhostData WholeRecord(std::string_view payload);
+
 /// The record of a container from another player, read to its end. Throws Error, saying why, if the container or the
 /// record is damaged, or if the record is of another version or has no frames.
 GhostData RaceableGhost(std::string_view container);

@@ -24,14 +24,6 @@ GhostData FromPayload(std::string_view payload) {
     return data;
 }
 
-/// Throws Error at the first field that cannot be read.
-GhostData WholeRecord(std::string_view payload) {
-    ByteReader stream(payload);
-    GhostData data;
-    data.Read(stream);
-    return data;
-}
-
 /// A file that does not read whole is damaged, and is set aside.
 std::optional<GhostData> LoadFile(const std::filesystem::path& file, bool is_container) {
     try {

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 
@@ -10,7 +11,9 @@
 #include "engine/graphics/sprite.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/desktop_platform.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/window.h"
+#include "engine/storage/data_folder.h"
 
 namespace zentrail {
 namespace {
@@ -42,6 +45,12 @@ void SetServer(GameOptions& game, const std::string& url) {
         throw Error("--server {}: expected an address that starts with http:// or https://", url);
     }
     game.server_url = url;
+}
+
+/// An error's one line, as a sentence of its own.
+std::string Sentence(std::string line) {
+    if (!line.empty()) line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+    return line + '.';
 }
 
 void Play(GameOptions options, const Display::Options& window_options) {
@@ -77,7 +86,13 @@ int Main(int argc, char** argv) {
     } catch (const CLI::Success& answered) {
         return app.exit(answered);
     }
-    Play(game, window);
+    try {
+        Play(game, window);
+    } catch (const DataFolder::InUse& in_use) {
+        // Started from the desktop's menu, the game has no terminal to say this on.
+        ShowErrorBox(fmt::format("{} cannot start", AppInfo::Name()), Sentence(in_use.what()));
+        throw;
+    }
     return EXIT_SUCCESS;
 }
 

@@ -1,4 +1,8 @@
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -87,6 +91,64 @@ TEST_F(ProgramTest, NamesAMissingOrMalformedAsset) {
         ExpectRefusal(Launch("--size 320x180"), asset);
         ReplaceFile(assets / asset, whole);
     }
+}
+
+/// A display of its own in memory, for as long as the object lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        pipe_.reset(popen("echo $$; exec Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x800x24 2>/dev/null", "r"));
+        int number = -1;
+        if (std::fscanf(pipe_.get(), "%d %d", &pid_, &number) == 2) name_ = fmt::format(":{}", number);
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) kill(pid_, SIGTERM);
+    }
+
+    static bool CanBeMade() { return std::system("command -v Xvfb xwininfo xdotool >/dev/null") == 0; }
+
+    /// Such as ":1"; empty if none could be made.
+    const std::string& Name() const { return name_; }
+
+    /// The id of a top-level window with this title, once it shows; empty if none shows within 30 s.
+    std::string AwaitWindow(std::string_view title) const {
+        const auto command =
+            fmt::format("xwininfo -display {} -root -tree | awk '/\"{}\"/ {{print $1}}'", name_, title);
+        for (int tries = 0; tries < 300; ++tries) {
+            FILE* pipe = popen(command.c_str(), "r");
+            char id[64] = "";
+            const bool found = std::fscanf(pipe, "%63s", id) == 1;
+            pclose(pipe);
+            if (found) return id;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return {};
+    }
+
+    void PressReturn(const std::string& window) const {
+        std::system(fmt::format("DISPLAY={} xdotool key --window {} Return 2>/dev/null", name_, window).c_str());
+    }
+
+private:
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe_{nullptr, pclose};
+    int pid_ = 0;
+    std::string name_;
+};
+
+TEST_F(ProgramTest, ASecondStartOnTheDesktopSaysWhyInABox) {
+    if (!VirtualDisplay::CanBeMade()) GTEST_SKIP() << "needs Xvfb, xwininfo and xdotool";
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty());
+    const DataFolder in_use(folder.path() / "busy");
+
+    auto second = std::async(std::launch::async, [&] {
+        return Launch("--data busy", fmt::format("DISPLAY={} SDL_VIDEODRIVER=x11", display.Name()));
+    });
+    const std::string box = display.AwaitWindow("Zentrail cannot start");
+    ASSERT_FALSE(box.empty()) << "no box showed";
+    EXPECT_EQ(second.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout) << "the box did not wait";
+    display.PressReturn(box);
+    ExpectRefusal(second.get(), "busy is in use");
 }
 
 }  // namespace

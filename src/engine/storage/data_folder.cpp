@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 struct OpenFolder {
     explicit OpenFolder(const fs::path& folder) : path(fs::canonical(folder)), lock(path, O_RDONLY) {
         if (!lock.TryLock())
-            throw Error("the data folder {} is in use: another game or server is running on it", path.string());
+            throw DataFolder::InUse("the data folder {} is in use: another game or server is running on it",
+                                    path.string());
         RemoveLeftovers(path);
     }
 

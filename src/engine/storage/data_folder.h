@@ -5,12 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/error.h"
+
 namespace zentrail {
 
 /// The folder of the player's files, which one game at a time may use. Where a function takes a `file`, that is a
 /// name in the folder or a whole path.
 class DataFolder {
 public:
+    /// Another game or server holds the folder.
+    struct InUse : Error {
+        using Error::Error;
+    };
+
     /// Makes and locks the folder; throws if it cannot be written or another game has it.
     explicit DataFolder(const std::filesystem::path& folder);
     DataFolder(const DataFolder&) = delete;

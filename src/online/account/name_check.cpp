@@ -1,5 +1,7 @@
 #include "online/account/name_check.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/core/strings.h"
@@ -24,6 +26,7 @@ bool IsJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
 class NameReader {
 public:
     Fault Next(char32_t c) {
+        const bool after_drawn = std::exchange(after_drawn_, false);
         switch (KindOf(c)) {
             // Shown as a space, which ends the marks before it.
             case CharacterKind::kControl:
@@ -31,12 +34,14 @@ public:
                 return Letter(Fault::kControl);
             // A joiner between marks would let them stack on as if on one letter, so it keeps the count.
             case CharacterKind::kFormat:
-                return Format(c);
+                return Format(c, after_drawn);
             case CharacterKind::kMark:
+                after_drawn_ = true;
                 return ++marks_ > kMostMarks ? Fault::kStackedMark : Fault::kNone;
             case CharacterKind::kOther:
                 break;
         }
+        after_drawn_ = true;
         return Letter(Fault::kNone);
     }
 
@@ -46,12 +51,14 @@ private:
         return fault;
     }
 
-    static Fault Format(char32_t c) {
+    /// A joiner does nothing at the start or after another joiner, and would let a name be all invisible.
+    static Fault Format(char32_t c, bool after_drawn) {
         if (IsDirectionControl(c)) return Fault::kDirection;
-        return IsJoiner(c) ? Fault::kNone : Fault::kInvisible;
+        return IsJoiner(c) && after_drawn ? Fault::kNone : Fault::kInvisible;
     }
 
     int marks_ = 0;
+    bool after_drawn_ = false;
 };
 
 std::string Reason(Fault fault) {

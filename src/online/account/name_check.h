@@ -8,7 +8,8 @@ namespace zentrail {
 
 /// Why no player may go by this name, in a sentence for the player; nothing if it will do. A name must be UTF-8 and
 /// free of control characters, line breaks, bidirectional controls and other invisible format characters (apart
-/// from the joiners U+200C and U+200D), and stack at most two marks on one letter. Its length is checked apart.
+/// from the joiners U+200C and U+200D after a drawn character), and stack at most two marks on one letter. Its length
+/// is checked apart.
 std::optional<std::string> ProblemWithName(std::string_view name);
 
 /// The name as the game shows another player's: control characters and line breaks become spaces, what else

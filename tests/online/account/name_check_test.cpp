@@ -61,6 +61,7 @@ TEST(NameCheckTest, RefusesWhatWouldSteerHowTextIsDrawnAndCleansItAway) {
         {"Ann\u2066x\u2067\u2068\u2069", "direction", "Annx"},
         {"Ann\u200E\u200F\u061C", "direction", "Ann"},
         {"Ann\u200B", "invisible", "Ann"},
+        {"\u200D\u200D\u200CAnn\u200D\u200D", "invisible", "Ann\u200D"},
         {"\uFEFFAnn\u00AD\u2060", "invisible", "Ann"},
         {"Z\u0301\u0302\u0303", "marks", "Z\u0301\u0302"},
         {"Z\u0301\u0301\u200D\u0301\u0301", "marks", "Z\u0301\u0301\u200D"},

@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 namespace zentrail {
 namespace {
@@ -56,6 +58,35 @@ std::string EncodeUtf8(std::u32string_view code_points) {
     icu::UnicodeString unicode;
     for (const char32_t code_point : code_points) unicode.append(static_cast<UChar32>(code_point));
     return ToUtf8(unicode);
+}
+
+bool IsUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 code_point = 0;
+        U8_NEXT(bytes, i, length, code_point);
+        if (code_point < 0) return false;
+    }
+    return true;
+}
+
+CharacterKind KindOf(char32_t code_point) {
+    switch (u_charType(static_cast<UChar32>(code_point))) {
+        case U_CONTROL_CHAR:
+            return CharacterKind::kControl;
+        case U_FORMAT_CHAR:
+            return CharacterKind::kFormat;
+        case U_NON_SPACING_MARK:
+        case U_COMBINING_SPACING_MARK:
+        case U_ENCLOSING_MARK:
+            return CharacterKind::kMark;
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR:
+            return CharacterKind::kSeparator;
+        default:
+            return CharacterKind::kOther;
+    }
 }
 
 int CharacterCount(std::string_view text) { return ToUnicode(text).countChar32(); }

@@ -12,6 +12,22 @@ namespace zentrail {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view code_points);
 
+/// Whether the text is well-formed UTF-8: no stray or missing continuation bytes, overlong forms, surrogates or code
+/// points above U+10FFFF.
+bool IsUtf8(std::string_view text);
+
+/// Unicode's general categories, in the few groups that set apart what steers the drawing of text from what is drawn.
+enum class CharacterKind {
+    kControl,    ///< Cc: C0, DEL and C1
+    kFormat,     ///< Cf: invisible, such as the bidirectional controls and the joiners
+    kMark,       ///< Mn, Mc, Me: drawn on the character before it
+    kSeparator,  ///< Zl, Zp: ends a line or a paragraph
+    kOther,
+};
+
+/// The group of a code point's general category, as of the system's Unicode tables.
+CharacterKind KindOf(char32_t code_point);
+
 int CharacterCount(std::string_view text);
 
 /// The first `count` characters, never cut inside one.

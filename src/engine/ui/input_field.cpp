@@ -15,7 +15,8 @@ bool IsControlCode(char32_t character) { return character < 0x20 || (character >
 }  // namespace
 
 void InputField::SetValue(std::string_view text) {
-    const std::string value = character_limit > 0 ? FirstCharacters(text, character_limit) : std::string(text);
+    std::string value = filter ? filter(text) : std::string(text);
+    if (character_limit > 0) value = FirstCharacters(value, character_limit);
     const bool has_changed = std::exchange(label->text, value) != value;
     caret_index_ = Length();
     if (has_changed) on_change(value);
@@ -82,6 +83,7 @@ void InputField::Replace(int from, int to, std::u32string text) {
     std::u32string line = is_all_selected_ ? U"" : DecodeUtf8(Value());
     from = std::min(from, static_cast<int>(line.size()));
     line.erase(from, to - from);
+    if (filter) text = DecodeUtf8(filter(EncodeUtf8(text)));
     if (character_limit > 0) text = text.substr(0, std::max(character_limit - static_cast<int>(line.size()), 0));
     SetValue(EncodeUtf8(line.insert(from, text)));
     MoveCaret(from + static_cast<int>(text.size()));

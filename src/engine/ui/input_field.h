@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -19,6 +20,9 @@ public:
 
     /// In characters; 0 is no limit.
     int character_limit = 0;
+
+    /// Takes out of every new value, typed, pasted or set, what the field must not hold; none keeps all.
+    std::function<std::string(std::string_view)> filter;
 
     /// Raised with the text whenever it changes, and when Enter is pressed.
     Event<const std::string&> on_change;

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scene_names.h"
 #include "foundation/service.h"
 #include "meta/customization/customization.h"
+#include "online/account/name_check.h"
 #include "online/account/user_name.h"
 #include "online/api/api.h"
 
@@ -75,8 +75,8 @@ Sequence UserManager::Updating() {
     Log::Info("UpdateUser");
     // After a login that came before the local cars were loaded, the upload would otherwise erase the server's.
     MergeCars();
-    const API::UserObject::Data data{FirstCharacters(*UserName::Name, API::UserObject::kMaxNameLength),
-                                     Customization::GetUnlockedCarsAPI()};
+    // A name that an older version stored may hold what the server refuses.
+    const API::UserObject::Data data{CleanName(*UserName::Name), Customization::GetUnlockedCarsAPI()};
     const auto reply = API::Instance->UpdateUser(User->value().id, data);
     updateUserInProgress = true;
     const auto id = co_await reply;

@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "foundation/keys.h"
 #include "foundation/scene_names.h"
+#include "online/account/name_check.h"
 #include "online/account/user_manager.h"
 
 namespace zentrail {
@@ -37,6 +38,7 @@ void UserName::OpenNamePanel() {
 void UserName::OnCreate() {
     Instance = this;
     inputField->character_limit = maxCharacters;
+    inputField->filter = CleanName;
     if (!Prefs::Has(keys::kUserName)) {
         Offer(SuggestName(), false);
     } else if (waitingForUserInput) {
@@ -57,7 +59,7 @@ void UserName::Offer(const std::string& name, bool can_close) {
 void UserName::ValidateName(const std::string& text) {
     pendingName = text;
     const int length = CharacterCount(text);
-    const bool is_valid = length >= minCharacters && length <= maxCharacters;
+    const bool is_valid = length >= minCharacters && length <= maxCharacters && !ProblemWithName(text);
     errorMessage->SetActive(!is_valid);
     button->SetActive(is_valid);
 }

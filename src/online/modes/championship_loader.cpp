@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/popups/loading_gui_v1.h"
 #include "foundation/sound/sound_manager.h"
+#include "online/account/name_check.h"
 #include "online/account/user_manager.h"
 #include "online/api/api.h"
 #include "race/game_manager.h"
@@ -41,7 +42,7 @@ void ChampionshipLoader::LoadAfter(Sequence fetch, int levelBuildIndex) {
 void ChampionshipLoader::LogOpponents() {
     if (!*Opponents) return Log::Info("Opponents: null");
     Log::Info("Opponents: {}", (*Opponents)->size());
-    for (const API::ChampionshipObject& run : **Opponents) Log::Info("Opponent: {}", run.user.data.name);
+    for (const API::ChampionshipObject& run : **Opponents) Log::Info("Opponent: {}", LoggedName(run.user.data.name));
 }
 
 Sequence ChampionshipLoader::FetchRuns(APIRecords::GetOpponentsRequest request) {

@@ -5,10 +5,10 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/strings.h"
 #include "engine/core/tables.h"
 #include "meta/customization/customization.h"
 #include "meta/customization/customization_setup.h"
+#include "online/account/name_check.h"
 #include "online/ghosts/ghost.h"
 #include "online/ghosts/ghost_manager.h"
 #include "race/car/car_controller.h"
@@ -52,14 +52,6 @@ private:
     std::map<int, Customization::Indexes> special_ = Customization::GetAllPaints(true);
 };
 
-/// One line, and no longer than a player could have typed it.
-std::string ShownName(const std::string& name) {
-    std::string shown = FirstCharacters(name, APIRecords::UserObject::kMaxNameLength);
-    std::ranges::replace_if(
-        shown, [](unsigned char c) { return c < ' '; }, ' ');
-    return shown;
-}
-
 /// Throws if the run cannot be raced, and then leaves no car behind.
 DeferredOpponent& Join(const APIRecords::ChampionshipObject& run, int number, Wardrobe& wardrobe) {
     if (!IsPlausible(run.data)) throw Error("its car or its time is out of range");
@@ -91,7 +83,7 @@ std::vector<DeferredOpponent*> DeferredOpponent::LineUp(const std::vector<APIRec
         try {
             opponents.push_back(&Join(run, static_cast<int>(opponents.size()), wardrobe));
         } catch (const std::exception& error) {
-            Log::Warning("Left out the run of {}: {}", ShownName(run.user.data.name), error.what());
+            Log::Warning("Left out the run of {}: {}", LoggedName(run.user.data.name), error.what());
         }
     }
     return opponents;
@@ -102,7 +94,7 @@ void DeferredOpponent::OnCreate() { target = object().Get<Ghost>().Body(); }
 void DeferredOpponent::Initialize(APIRecords::ChampionshipObject data) {
     championshipData = std::move(data);
     ghost = object().Get<Ghost>();
-    ShowName(ShownName(championshipData.user.data.name));
+    ShowName(CleanName(championshipData.user.data.name));
     Log::Info("name: {}", display_name_);
     Log::Info("finished: {}", championshipData.data.finished);
 }

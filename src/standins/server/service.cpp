@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
+#include "online/account/name_check.h"
 #include "standins/server/mediation_config.h"
 #include "standins/server/run_checks.h"
 
@@ -172,6 +173,7 @@ std::string Service::PutUser(const Request& request, int user) {
     Require(HasFields(request.body, {"name", "cars"}), 400, "A name and a list of cars are needed");
     const auto data = Body<R::UserObject::Data>(request);
     Require(CharacterCount(data.name) <= R::UserObject::kMaxNameLength, 400, "The name is too long");
+    if (const auto problem = ProblemWithName(data.name)) throw Refused(400, *problem);
     store_.UpdateUser(user, data);
     return IdReply(user);
 }

@@ -66,6 +66,23 @@ TEST_F(StartupTest, NamesAreCountedAndCutInCharacters) {
     EXPECT_EQ(Prefs::GetString(keys::kUserName), "小明éééééééééééé");
 }
 
+TEST_F(StartupTest, TheNameFieldTakesInNothingThatTheServerRefuses) {
+    using namespace std::string_literals;
+    OpenNameScreen();
+    pilot.Type("\u202EAnn\0\n\u2028"s);
+    pilot.Type("e\u0301\u0301");
+    for (int i = 0; i < 5; ++i) pilot.Type("\u0301");
+    pilot.Type("\u200Fo\u0302\u0302");
+    for (const Key key : {Key::Left, Key::Left, Key::Backspace}) pilot.Press(key);
+    pilot.Tap("OK");
+    EXPECT_EQ(Prefs::GetString(keys::kUserName), "Ann e\u0301\u0301");
+
+    // As an older version may have kept it.
+    Prefs::SetString(keys::kUserName, "\u202EAnn\u2066Bob");
+    UserName::OpenNamePanel();
+    pilot.Expect("AnnBob");
+}
+
 TEST_F(StartupTest, ARenameCountsOnlyWhenConfirmed) {
     GoHome(pilot);
     for (const auto& [button, expected] : {std::pair{"close", "Pilot"}, {"OK", "Robin"}}) {

@@ -187,6 +187,15 @@ TEST_F(UserManagerTest, ALoginMergesTheCarsAndUploadsTheProfile) {
     EXPECT_EQ(log.Count("Cloud car data synchronized."), 1);
 }
 
+TEST_F(UserManagerTest, ANameThatAnOlderVersionKeptIsSentCleaned) {
+    using namespace std::string_literals;
+    UserName::Name = "\u202EAnn\0Bob\u200B"s;
+    LoadCars();
+    Enter(1);
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].name, "Ann Bob");
+}
+
 TEST_F(UserManagerTest, CarsThatLoadAfterTheLoginAreMergedBeforeAnyUpload) {
     Enter(1);
     EXPECT_EQ(log.TakeErrors("UpdateUser failed: Customization is not loaded yet!"), 1);

@@ -6,7 +6,9 @@
 #include "online/modes/deferred_race_manager.h"
 #include "online/screens/championship_game_over.h"
 #include "race/car/sprite_renderer_customizer.h"
+#include "race/scenery/name_tag.h"
 #include "services/analytics/analytics.h"
+#include "standins/server/database.h"
 #include "support/online_race_test.h"
 
 namespace zentrail {
@@ -14,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::StartsWith;
+using namespace std::literals;
 
 struct Racer final : Player {
     Racer(char initial, float run_seconds, bool has_finished)
@@ -175,6 +178,24 @@ TEST_F(DeferredRaceTest, RunsFromOutsideAreSiftedAndDressedApart) {
     EXPECT_EQ(board().bestTimeText->text, "00:05:00");
     EXPECT_EQ(pilot.log.Count("Left out the run of No "), 3);
     EXPECT_EQ(pilot.log.TakeErrors("GhostManager"), 1);
+}
+
+TEST_F(DeferredRaceTest, ANameThatAnOlderServerKeptIsShownCleanedAndLoggedOnOneLine) {
+    server::Database(pilot.DataPath() / "server.db", "")
+        .Execute("UPDATE users SET data = ? WHERE username = 'Cy'",
+                 R"({"name":"\u202ECy\u0000\nx\u0301\u0301\u0301\u0301\u0301","cars":[]})");
+    StartRace();
+    const std::string shown = "Cy  x\u0301\u0301";
+    std::vector<std::string> tags;
+    for (const NameTag* tag : Scenes::FindAll<NameTag>()) tags.push_back(tag->nameText->text);
+    EXPECT_THAT(tags, testing::Contains(shown));
+
+    ArriveAt(finish, 5);
+    WaitForBoard();
+    EXPECT_THAT(Standings(), ElementsAre(StartsWith("1. Ann"), StartsWith("2. Pilot"), StartsWith("3. Bob"),
+                                         "4. " + shown + " = DNF"));
+    EXPECT_EQ(pilot.log.Count("Opponent: \\u202ECy\\u0000\\nx\u0301\u0301\\u0301\\u0301\\u0301"), 1);
+    for (const std::string_view raw : {"\n"sv, "\0"sv, "\u202E"sv}) EXPECT_EQ(pilot.log.Count(raw), 0);
 }
 
 TEST_F(DeferredRaceTest, EachRunThatCannotBeReadIsLeftOutWithALineAndTheRestRace) {

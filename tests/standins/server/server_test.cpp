@@ -204,6 +204,34 @@ TEST_F(ServerTest, RefusesWhatItMustWithAnErrorRecordAndLivesOn) {
     EXPECT_FALSE(Await(api->GetChampionship(me, "Level0-1")));
 }
 
+TEST_F(ServerTest, RefusesANameThatWouldSpoilOtherPlayersScreensOrLogs) {
+    const auto me = LogInAs("Bob");
+    const auto bob_token = api->Token();
+    const auto put_name = [&](const std::string& json_name) {
+        return Fetch("PUT", "/users/" + me, R"({"name":")" + json_name + R"(","cars":[]})", bob_token);
+    };
+    const char* refused[] = {
+        R"(\u202EAnn\u0000\nx\u0301\u0301\u0301\u0301\u0301)",
+        R"(Ann\u0000)",
+        R"(Ann\nBob)",
+        R"(Ann\u0085)",
+        R"(Ann\u2028)",
+        R"(\u2067Ann)",
+        R"(Ann\u200F)",
+        R"(\ufeffAnn)",
+        R"(Z\u0301\u0302\u0303)",
+    };
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        const auto reply = put_name(name);
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_THAT(API::FromJson<API::ErrorResponse>(reply.body).error, HasSubstr("The name"));
+        EXPECT_EQ(Await(api->GetUser(me))->data.name, "Bob");
+    }
+    EXPECT_EQ(put_name(R"(Vie\u0323\u0302t \uae40)").status, 200);
+    EXPECT_EQ(Await(api->GetUser(me))->data.name, "Vie\u0323\u0302t 김");
+}
+
 TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
     LogInAs("Cy");
     const auto cy_token = api->Token();

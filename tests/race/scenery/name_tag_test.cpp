@@ -48,6 +48,7 @@ TEST_F(NameTags, StandOverTheirCarsWithinTheAreaAndFadeOnlyWithTheGapToThePlayer
     for (const Case& row : cases) {
         Object& rival = Scenes::Spawn(row.car);
         NameTag& tag = manager.CreateNameTag(rival, row.car, row.fades);
+        // Only the fading may move a tag's alpha away from this.
         tag.canvas->alpha = 0.3f;
         tags.emplace_back(&rival, &tag);
     }

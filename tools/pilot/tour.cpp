@@ -214,6 +214,8 @@ void RaceOnline(Tourist& tour, const std::string& mode, float midway, std::strin
     GameManager::IsCareer = true;
     tour.Visit("PLAY", mode + " rules");
     tour.Visit("OK", mode + " countdown");
+    tour.DriveUntil(GameManager::RaceStarted, "the start");
+    tour.Snap(mode + " just after GO", 0.2);
     tour.DriveTo(midway);
     tour.Snap(mode + " under way", 0);
     tour.DriveUntil(Reachable(way_on), "the result");

@@ -6,7 +6,6 @@
 #include "content/level/scenery_order.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/object.h"
-#include "race/scenery/name_tag.h"
 
 namespace zentrail {
 
@@ -19,21 +18,9 @@ void StandPicture(Object& object, std::string_view picture) {
     renderer.pivot = {0.5f, kUnitsUnderGround / sprite.Size().y};
 }
 
-namespace {
+void DressStartGate(Object& marker) { StandPicture(marker, "art/track/start_gate.svg"); }
 
-/// A gate's banner with the pennants under it, in metres from the foot of the gate.
-constexpr Rect kGateBanner{{-5.05f, 5.2f}, {5.05f, 7.7f}};
-
-void DressGate(Object& marker, std::string_view picture) {
-    StandPicture(marker, picture);
-    marker.Add<NameTagKeepOut>().area = kGateBanner;
-}
-
-}  // namespace
-
-void DressStartGate(Object& marker) { DressGate(marker, "art/track/start_gate.svg"); }
-
-void DressFinishGate(Object& marker) { DressGate(marker, "art/track/finish_gate.svg"); }
+void DressFinishGate(Object& marker) { StandPicture(marker, "art/track/finish_gate.svg"); }
 
 void DressStarFlag(Object& marker, int id) { StandPicture(marker, fmt::format("art/track/star_flag_{}.svg", id + 1)); }
 

@@ -52,16 +52,13 @@ bool MainMenuTutorial::IsPointing() const {
 void MainMenuTutorial::OnFrame() {
     const HomeManager& home = *HomeManager::Instance;
     if (home.mapPanel->IsActive() && IsPastTheGift()) ShowOnce(*championshipTutorialPanel, kChampPanelShown);
+    championshipPointerHand->SetActive(!Prefs::Has(kChampPointerShown) && Prefs::Has(kChampPanelShown) &&
+                                       IsPastTheGift());
 
     if (home.upgradeCarPanel->IsActive() && home.vehiclePanel->IsActive()) {
         ShowOnce(*upgradeTutorialPanel, kUpgradePanelShown);
     }
     upgradePointerHand->SetActive(!Prefs::Has(kUpgradePointerShown) && Prefs::Has(kUpgradePanelShown));
-
-    // Two hands at once would leave the player to guess which comes first; the garage's own hint goes first there.
-    const bool is_upgrade_hint_up = upgradeTutorialPanel->IsActive() || upgradePointerHand->IsActiveInHierarchy();
-    championshipPointerHand->SetActive(!Prefs::Has(kChampPointerShown) && Prefs::Has(kChampPanelShown) &&
-                                       IsPastTheGift() && !is_upgrade_hint_up);
 }
 
 }  // namespace zentrail

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/color.h"
-#include "engine/core/static.h"
 #include "engine/scene/scenes.h"
 
 namespace zentrail {
@@ -31,9 +28,6 @@ public:
     /// From the car's place on the screen, in reference units.
     Vec2 Offset{10, 100};
 
-    /// The room that a tag keeps for itself among the others, in reference units.
-    Vec2 room{240, 62};
-
     void ChangeName(const std::string& name);
     void ChangeTarget(Object& car) { target = car; }
     void ChangeColor(Color color);
@@ -42,41 +36,12 @@ public:
     /// -1 or 1 while the tag waits at the left or the right edge for its car, and otherwise 0.
     int Side() const { return side_; }
 
-    /// What the tag covers where it stands, in screen pixels.
-    Rect Box() const;
-
 private:
     void OnLateFrame() override;
 
-    /// The rectangles, in screen pixels, that this tag must not cover: the older tags on show and the parts of the
-    /// track that tags keep off.
-    std::vector<Rect> Obstacles() const;
-
-    /// The first spot above `place`, or else below it, that is clear of the obstacles and inside the manager's area.
-    std::optional<Vec2> FreeSpot(Vec2 place, const std::vector<Rect>& obstacles) const;
-
     Ref<Object> target;
     bool fade = false;
-
-    /// How far the tag has moved aside from its place so far, towards a free spot.
-    float aside_ = 0;
     int side_ = 0;
-    bool shown_ = false;
-};
-
-/// A part of the track that name tags keep off, such as the banner of a gate.
-class NameTagKeepOut : public Component {
-public:
-    static inline Static<std::vector<const NameTagKeepOut*>> all;
-
-    /// Around the object's position, in metres.
-    Rect area;
-
-    Rect OnScreen(const Camera& camera) const;
-
-private:
-    void OnEnable() override { all->push_back(this); }
-    void OnDisable() override { std::erase(*all, this); }
 };
 
 /// Makes the name tags of a race and keeps them within its object's rectangle.

@@ -62,7 +62,7 @@ TEST_F(MenuTutorialTest, TheUpgradeHandStaysUntilAnUpgradeIsTried) {
     EXPECT_FALSE(Hints().upgradePointerHand->IsActive());
 }
 
-TEST_F(MenuTutorialTest, TheChampionshipHandGivesWayToTheUpgradeHintInTheGarage) {
+TEST_F(MenuTutorialTest, BothHandsStayUpInTheGarageWhileBothAreOwed) {
     StartWithout({kFirstBonus, kChampPointerShown, kUpgradePanelShown, kUpgradePointerShown});
     pilot.Tap("TAKE");
     pilot.Wait(1);
@@ -71,12 +71,12 @@ TEST_F(MenuTutorialTest, TheChampionshipHandGivesWayToTheUpgradeHintInTheGarage)
     EXPECT_TRUE(Hints().championshipPointerHand->IsActive());
     pilot.Tap("GARAGE");
     pilot.Expect("UPGRADES");
-    EXPECT_FALSE(Hints().championshipPointerHand->IsActive());
+    EXPECT_TRUE(Hints().championshipPointerHand->IsActive());
     pilot.Tap("OK");
+    pilot.Wait(0.5);
     EXPECT_TRUE(Hints().upgradePointerHand->IsActiveInHierarchy());
-    EXPECT_FALSE(Hints().championshipPointerHand->IsActive());
-
-    EXPECT_EQ(HandsInSight(), 1);
+    EXPECT_TRUE(Hints().championshipPointerHand->IsActiveInHierarchy());
+    EXPECT_EQ(HandsInSight(), 2);
 
     Prefs::Delete(ShownGratsLevel(0));
     pilot.Tap("MAP");

@@ -48,15 +48,7 @@ TEST_F(LastManStandingTest, ADrivenRunAgainstFiveIsPlacedPaidAndUploaded) {
     Install<LastManStandingDescriptor>();
     StartRace();
     pilot.Wait(2);
-    const auto tags = Scenes::FindAll<NameTag>();
-    ASSERT_EQ(tags.size(), 5u);
-    for (const NameTag* tag : tags) {
-        const auto is_in_the_way = [&](const NameTag* other) {
-            return other != tag &&
-                   Distance(other->object().LocalPosition().xy(), tag->object().LocalPosition().xy()) < 40;
-        };
-        EXPECT_TRUE(std::ranges::none_of(tags, is_in_the_way)) << tag->nameText->text;
-    }
+    ASSERT_EQ(Scenes::FindAll<NameTag>().size(), 5u);
 
     const RaceResult result = DriveRace(pilot, Driver());
     ASSERT_EQ(result.end, "finish");

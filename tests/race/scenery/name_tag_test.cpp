@@ -1,76 +1,75 @@
 #include "race/scenery/name_tag.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/text.h"
-#include "online/modes/championship_loader.h"
-#include "online/modes/deferred_race_manager.h"
-#include "support/online_race_test.h"
+#include "support/race_test.h"
 
 namespace zentrail {
 namespace {
 
-class NameTags : public OnlineRaceTest {
-protected:
-    /// Five opponents who drive off together, as the house drivers do.
-    void StartAgainstFive() {
-        static DeferredRaceDescriptor crowded;
-        crowded.opponentCount = 5;
-        GameManager::ChangeRaceMode(&crowded, crowded.CreateManager(1));
-        const float start = Track(0).profile.SectionStart(1);
-        std::vector<API::ChampionshipObject> runs;
-        for (const char* name : {"Nova", "Rusty", "Pepper", "Gus", "Juno"}) {
-            runs.push_back({.data = EvenRun(start, start + 400, 20), .user = {.data = {name}}});
+using NameTags = RaceTest;
+
+/// Where a tag stands along one axis: over its car, or held at the low or the high edge of the tag area.
+enum class At { kCar, kLow, kHigh };
+
+float Expected(At at, float over_car, float low, float high) {
+    return at == At::kCar ? over_car : (at == At::kLow ? low : high);
+}
+
+TEST_F(NameTags, StandOverTheirCarsWithinTheAreaAndFadeOnlyWithTheGapToThePlayer) {
+    struct Case {
+        const char* car;
+        Vec2 from_player;
+        At x, y;
+        float alpha;
+        bool fades = true;
+    };
+    // Several of these stand on the same spot, or on the player's own tag, and no tag may give way to another.
+    const Case cases[] = {
+        {"11 m ahead", {11, 0}, At::kCar, At::kCar, 0.5f},
+        {"11 m ahead, again", {11, 0}, At::kCar, At::kCar, 0.5f},
+        {"11 m ahead, not fading", {11, 0}, At::kCar, At::kCar, 0.3f, false},
+        {"6 m ahead", {6, 0}, At::kCar, At::kCar, 0},
+        {"on the player", {0, 0}, At::kCar, At::kCar, 0},
+        {"4 m behind", {-4, 1}, At::kCar, At::kCar, 0},
+        {"16 m ahead", {16, 0}, At::kCar, At::kCar, 1},
+        {"6 m ahead, 8 m up", {6, 8}, At::kCar, At::kHigh, 0.4f},
+        {"far beyond the right edge", {900, 0}, At::kHigh, At::kCar, 1},
+        {"beyond the left edge", {-60, 0}, At::kLow, At::kCar, 1},
+        {"above the view", {10, 200}, At::kCar, At::kHigh, 1},
+        {"below the view", {10, -200}, At::kCar, At::kLow, 1},
+        {"beyond the right edge and above", {900, 200}, At::kHigh, At::kHigh, 1},
+        {"beyond the left edge and below", {-60, -200}, At::kLow, At::kLow, 1},
+    };
+    Enter();
+    const NameTagManager& manager = *NameTagManager::Instance;
+    std::vector<std::pair<Object*, NameTag*>> tags;
+    for (const Case& row : cases) {
+        Object& rival = Scenes::Spawn(row.car);
+        NameTag& tag = manager.CreateNameTag(rival, row.car, row.fades);
+        // Only the fading may move a tag's alpha away from this.
+        tag.canvas->alpha = 0.3f;
+        tags.emplace_back(&rival, &tag);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            tags[i].first->SetPosition(car().Position() + Vec3(cases[i].from_player, 0));
         }
-        ChampionshipLoader::Opponents = runs;
-        EnterRace(pilot, {});
+        pilot.Frame();
     }
 
-    static std::vector<const NameTag*> Shown() {
-        std::vector<const NameTag*> shown;
-        for (const NameTag* tag : Scenes::FindAll<NameTag>()) {
-            if (tag->canvas->alpha > 0) shown.push_back(tag);
-        }
-        return shown;
+    const Rect area = manager.Area().WorldRect();
+    const float scale = manager.Canvas().ScaleFactor();
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const auto& [rival, tag] = tags[i];
+        const Case& row = cases[i];
+        const Vec2 over_car = manager.Camera().WorldToScreen(rival->Position()).xy() + tag->Offset * scale;
+        const Vec2 place = tag->object().Position().xy();
+        EXPECT_NEAR(place.x, Expected(row.x, over_car.x, area.min.x, area.max.x), 0.5f) << row.car;
+        EXPECT_NEAR(place.y, Expected(row.y, over_car.y, area.min.y, area.max.y), 0.5f) << row.car;
+        EXPECT_NEAR(tag->canvas->alpha, row.alpha, 0.01f) << row.car;
     }
-
-    /// Names the first tag that covers another or a banner, or gives an empty text. Touching is no clash.
-    static std::string Clash() {
-        const auto shown = Shown();
-        for (const NameTag* tag : shown) {
-            for (const NameTagKeepOut* banner : *NameTagKeepOut::all) {
-                if (tag->Box().Grown(-1).Overlaps(banner->OnScreen(*Camera::Main())))
-                    return tag->nameText->text + " on a banner";
-            }
-            for (const NameTag* other : shown) {
-                if (other != tag && tag->Box().Grown(-1).Overlaps(other->Box())) {
-                    return tag->nameText->text + " on " + other->nameText->text;
-                }
-            }
-        }
-        return "";
-    }
-};
-
-TEST_F(NameTags, StayApartAndOffTheBannerFromTheCountdownOn) {
-    StartAgainstFive();
-    pilot.Expect("2");
-    ASSERT_EQ(Scenes::FindAll<NameTag>().size(), 6u);
-    ASSERT_EQ(Shown().size(), 1u) << "the opponents' tags fade out beside the player's car";
-    EXPECT_EQ(Shown().front()->nameText->text, "Pilot");
-    EXPECT_EQ(Clash(), "");
-
-    // The opponents pull away side by side, and their tags come in together over their cars.
-    std::string clash;
-    int frames_with_all = 0;
-    pilot.WaitUntil(
-        [&] {
-            clash = Clash();
-            if (Shown().size() == 6) ++frames_with_all;
-            return !clash.empty() || frames_with_all == 60;
-        },
-        "every tag to show for a second");
-    EXPECT_EQ(clash, "");
 }
 
 }  // namespace

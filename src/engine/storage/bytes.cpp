@@ -7,7 +7,7 @@
 namespace zentrail {
 
 std::string_view ByteReader::Take(std::size_t count) {
-    if (count > rest_.size()) throw Error("the data ends too early");
+    if (count > rest_.size()) throw DataEndsEarly("the data ends too early");
     const auto taken = rest_.substr(0, count);
     rest_.remove_prefix(count);
     return taken;

@@ -4,9 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/error.h"
+
 namespace zentrail {
 
-/// Takes little-endian values off the front of a byte string; reading past its end throws Error.
+/// What ByteReader throws when the data ends before the value that is read.
+class DataEndsEarly : public Error {
+public:
+    using Error::Error;
+};
+
+/// Takes little-endian values off the front of a byte string; reading past its end throws DataEndsEarly.
 class ByteReader {
 public:
     explicit ByteReader(std::string_view bytes) : rest_(bytes) {}

@@ -15,6 +15,7 @@ namespace zentrail {
 namespace {
 
 constexpr int kBzip2Level = 9;
+constexpr std::size_t kBzip2Scratch = 64 * 1024;
 
 const unsigned char* Input(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
 unsigned char* Output(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
@@ -39,25 +40,36 @@ std::string Bzip2Compress(std::string_view bytes) {
 }
 
 std::string Bzip2Decompress(std::string_view stream, std::size_t size) {
+    Bzip2Front front = Bzip2DecompressFront(stream, size, size);
+    if (front.held != size) throw Error("the bzip2 stream holds less than it should");
+    return std::move(front.bytes);
+}
+
+Bzip2Front Bzip2DecompressFront(std::string_view stream, std::size_t size, std::size_t most) {
     bz_stream state{};
     if (BZ2_bzDecompressInit(&state, 0, 0) != BZ_OK) throw Error("bzip2 is out of memory");
     const std::unique_ptr<bz_stream, decltype(&BZ2_bzDecompressEnd)> cleanup(&state, BZ2_bzDecompressEnd);
-
-    // The spare byte catches a stream that holds more than `size`; the end of the stream carries its last checksum.
-    std::string bytes(size + 1, '\0');
     state.next_in = Bzip2Input(stream);
     state.avail_in = static_cast<unsigned>(stream.size());
-    state.next_out = bytes.data();
-    state.avail_out = static_cast<unsigned>(bytes.size());
 
-    const int status = BZ2_bzDecompress(&state);
-    if (status == BZ_OK && state.avail_out == 0) throw Error("the bzip2 stream holds more than it should");
-    if (status == BZ_OK) throw Error("the bzip2 stream is cut short");
-    if (status != BZ_STREAM_END) throw Error("the bzip2 stream is damaged");
-    if (state.avail_out != 1) throw Error("the bzip2 stream holds less than it should");
+    // What follows the first `size` bytes is unpacked into scratch and dropped: only the stream's end carries the
+    // checksum that vouches for them.
+    std::string bytes(size, '\0');
+    std::string scratch(kBzip2Scratch, '\0');
+    std::size_t total = 0;
+    for (int status = BZ_OK; status != BZ_STREAM_END;) {
+        const bool front = total < size;
+        const std::size_t room = front ? size - total : scratch.size();
+        state.next_out = front ? bytes.data() + total : scratch.data();
+        state.avail_out = static_cast<unsigned>(room);
+        status = BZ2_bzDecompress(&state);
+        total += room - state.avail_out;
+        if (total > most) throw Error("the bzip2 stream holds more than {} bytes", most);
+        if (status == BZ_OK && state.avail_out != 0) throw Error("the bzip2 stream is cut short");
+        if (status != BZ_OK && status != BZ_STREAM_END) throw Error("the bzip2 stream is damaged");
+    }
     if (state.avail_in != 0) throw Error("bytes follow the bzip2 stream");
-    bytes.resize(size);
-    return bytes;
+    return {std::move(bytes), total};
 }
 
 std::string Base64Encode(std::string_view bytes) {

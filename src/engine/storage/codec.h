@@ -10,6 +10,15 @@ std::string Bzip2Compress(std::string_view bytes);
 /// The `size` bytes that one bzip2 stream holds. Throws Error unless the stream reads to its end with every checksum
 /// right, holds exactly `size` bytes and fills `stream` to its last byte.
 std::string Bzip2Decompress(std::string_view stream, std::size_t size);
+/// The first bytes that a bzip2 stream holds, and how many it holds in all.
+struct Bzip2Front {
+    std::string bytes;
+    std::size_t held = 0;
+};
+/// The first `size` bytes that one bzip2 stream holds, followed by zeros if it holds fewer. The stream is unpacked to
+/// its end all the same, for its checksums. Throws Error unless it reads to its end with every checksum right, holds at
+/// most `most` bytes and fills `stream` to its last byte.
+Bzip2Front Bzip2DecompressFront(std::string_view stream, std::size_t size, std::size_t most);
 
 /// The standard alphabet, padded, without line breaks.
 std::string Base64Encode(std::string_view bytes);

@@ -12,6 +12,20 @@ namespace {
 constexpr std::size_t kMinPayloadSize = 256;
 constexpr std::size_t kMaxPayloadSize = 16 * 1024 * 1024;
 
+/// The payload length at the container's front. Throws Error above 16 MiB.
+std::size_t ClaimedSize(ByteReader& container) {
+    const std::size_t size = static_cast<std::uint32_t>(container.Int());
+    if (size > kMaxPayloadSize) throw Error("the payload length is out of range");
+    return size;
+}
+
+/// Throws Error, saying why, for a record that no race replays.
+GhostData Raceable(GhostData record) {
+    if (record.version != GhostData::currentGlobalVersion) throw Error("the record is of version {}", record.version);
+    if (record.frames.empty()) throw Error("the record has no frames");
+    return record;
+}
+
 }  // namespace
 
 std::string GhostPayload(const GhostData& ghost) {
@@ -31,9 +45,14 @@ std::string PackGhost(std::string_view payload) {
 
 std::string UnpackGhost(std::string_view container) {
     ByteReader in(container);
-    const std::size_t size = static_cast<std::uint32_t>(in.Int());
-    if (size > kMaxPayloadSize) throw Error("the payload length is out of range");
+    const std::size_t size = ClaimedSize(in);
     return Bzip2Decompress(in.Rest(), size);
+}
+
+std::string PayloadAsClaimed(std::string_view container) {
+    ByteReader in(container);
+    const std::size_t size = ClaimedSize(in);
+    return Bzip2DecompressFront(in.Rest(), size, kMaxPayloadSize).bytes;
 }
 
 GhostData WholeRecord(std::string_view payload) {
@@ -43,11 +62,14 @@ GhostData WholeRecord(std::string_view payload) {
     return record;
 }
 
-GhostData RaceableGhost(std::string_view container) {
-    GhostData record = WholeRecord(UnpackGhost(container));
-    if (record.version != GhostData::currentGlobalVersion) throw Error("the record is of version {}", record.version);
-    if (record.frames.empty()) throw Error("the record has no frames");
-    return record;
+GhostData RaceableGhost(std::string_view container) { return Raceable(WholeRecord(UnpackGhost(container))); }
+
+GhostData OpponentGhost(std::string_view container) {
+    const std::string payload = PayloadAsClaimed(container);
+    ByteReader stream(payload);
+    GhostData record;
+    record.ReadUpToTheEnd(stream);
+    return Raceable(std::move(record));
 }
 
 }  // namespace zentrail

@@ -18,16 +18,21 @@ float ReadFinite(ByteReader& stream) {
     return number;
 }
 
-std::size_t ReadCount(ByteReader& stream, std::size_t least_item_size) {
-    const auto count = static_cast<std::size_t>(std::max(stream.Int(), 0));
-    if (count > stream.Rest().size() / least_item_size) throw Error("a count exceeds the data");
-    return count;
+/// A count read as it stands; the items it promises are read one at a time, so that data that ends early stops them.
+std::size_t ReadCount(ByteReader& stream) { return static_cast<std::size_t>(std::max(stream.Int(), 0)); }
+
+/// Room for `count` items, but never for more than the rest of the stream could hold.
+template <class Item>
+void Reserve(std::vector<Item>& items, std::size_t count, const ByteReader& stream, std::size_t least_item_size) {
+    items.reserve(std::min(count, stream.Rest().size() / least_item_size));
 }
 
 GhostFrame ReadFrame(ByteReader& stream) {
     GhostFrame frame(ReadFinite(stream));
-    frame.states.resize(ReadCount(stream, kStateSize));
-    for (auto& [position, rotation] : frame.states) {
+    const std::size_t count = ReadCount(stream);
+    Reserve(frame.states, count, stream, kStateSize);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto& [position, rotation] = frame.states.emplace_back();
         for (float* number : {&position.x, &position.y, &position.z, &rotation}) *number = ReadFinite(stream);
     }
     return frame;
@@ -40,6 +45,8 @@ void WriteFrame(ByteWriter& stream, const GhostFrame& frame) {
         for (const float number : {position.x, position.y, position.z, rotation}) stream.Float(number);
     }
 }
+
+void LogCut(const Error& error) { Log::Error("Ghost record cut short: {}", error.what()); }
 
 }  // namespace
 
@@ -67,9 +74,9 @@ void GhostData::Serialize(ByteWriter& stream) const {
 
 void GhostData::Deserialize(ByteReader& stream) {
     try {
-        Read(stream);
+        ReadUpToTheEnd(stream);
     } catch (const Error& error) {
-        Log::Error("Ghost record cut short: {}", error.what());
+        LogCut(error);
     }
 }
 
@@ -79,7 +86,17 @@ void GhostData::Read(ByteReader& stream) {
     player = stream.Text();
     for (int* number : {&level, &car, &paint, &wheel}) *number = stream.Int();
     duration = ReadFinite(stream);
-    for (auto left = ReadCount(stream, kEmptyFrameSize); left > 0; --left) frames.push_back(ReadFrame(stream));
+    const std::size_t count = ReadCount(stream);
+    Reserve(frames, count, stream, kEmptyFrameSize);
+    for (std::size_t i = 0; i < count; ++i) frames.push_back(ReadFrame(stream));
+}
+
+void GhostData::ReadUpToTheEnd(ByteReader& stream) {
+    try {
+        Read(stream);
+    } catch (const DataEndsEarly& error) {
+        LogCut(error);
+    }
 }
 
 }  // namespace zentrail

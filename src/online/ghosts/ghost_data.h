@@ -37,6 +37,8 @@ struct GhostData {
     void Serialize(ByteWriter& stream) const;
     /// As Read, but an error is only logged.
     void Deserialize(ByteReader& stream);
+    /// As Read, but data that ends early only cuts the record short, which is logged; other bad fields still throw.
+    void ReadUpToTheEnd(ByteReader& stream);
     /// Of a newer version only the version is read. Throws Error at the first bad field and keeps what came before.
     void Read(ByteReader& stream);
 

@@ -24,15 +24,17 @@ GhostData FromPayload(std::string_view payload) {
     return data;
 }
 
-/// A file that does not read whole is damaged, and is set aside.
+/// A file whose container is damaged is set aside; a record that its payload cuts short keeps what came before.
 std::optional<GhostData> LoadFile(const std::filesystem::path& file, bool is_container) {
+    std::string payload;
     try {
         const auto bytes = DataFolder::Read(file);
-        return WholeRecord(is_container ? UnpackGhost(bytes) : bytes);
+        payload = is_container ? PayloadAsClaimed(bytes) : bytes;
     } catch (const Error& error) {
         DataFolder::SetAside(file, error.what());
         return std::nullopt;
     }
+    return FromPayload(payload);
 }
 
 /// The result of `action`, or an empty one if it throws.
@@ -65,7 +67,7 @@ std::optional<std::string> GhostManager::ToBinary(const GhostData& data, bool co
 }
 
 std::optional<GhostData> GhostManager::FromBinary(std::string_view container) {
-    return Logged([&] { return std::optional(FromPayload(UnpackGhost(container))); });
+    return Logged([&] { return std::optional(FromPayload(PayloadAsClaimed(container))); });
 }
 
 std::optional<GhostData> GhostManager::Load(std::string_view id) {
@@ -93,7 +95,7 @@ Ghost* GhostManager::CreateGhost(const APIRecords::ChampionshipObject& run, bool
 }
 
 Ghost& GhostManager::CreateOpponent(const APIRecords::RunData& run) const {
-    return Spawn(RaceableGhost(run.Bytes()), false);
+    return Spawn(OpponentGhost(run.Bytes()), false);
 }
 
 Ghost* GhostManager::Created(std::optional<GhostData> record, bool startReplay) const {

@@ -29,9 +29,10 @@ public:
     /// Saves under the scratch id "Temp".
     static std::optional<std::string> ToBinary(const GhostData& data, bool compress = true);
 
-    /// A record that is cut short gives what came before the cut.
+    /// A record that is cut short gives what came before the cut; the zeros that may follow a record are not read.
     static std::optional<GhostData> FromBinary(std::string_view container);
-    /// Prefers the compressed file to the bare one. A file that does not read to the end of its record is set aside.
+    /// Prefers the compressed file to the bare one, and reads either as FromBinary. A file whose container is damaged
+    /// is set aside.
     static std::optional<GhostData> Load(std::string_view id);
     /// Only a compressed file counts.
     static bool RecordExists(std::string_view id);
@@ -40,8 +41,9 @@ public:
     Ghost* CreateGhost(std::string_view id, bool startReplay) const;
     Ghost* CreateGhost(const APIRecords::ChampionshipObject& run, bool startReplay) const;
 
-    /// The ghost car of another player's run, standing at its start. Throws Error, saying why, unless the run holds a
-    /// whole record of this version, with frames, that fits its car.
+    /// The ghost car of another player's run, standing at its start; a record that is cut short races the frames
+    /// before the cut. Throws Error, saying why, unless the run holds a record of this version, with frames, that fits
+    /// its car.
     Ghost& CreateOpponent(const APIRecords::RunData& run) const;
 
 private:

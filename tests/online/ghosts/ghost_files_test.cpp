@@ -1,3 +1,4 @@
+#include "engine/core/error.h"
 #include "engine/storage/codec.h"
 #include "engine/storage/data_folder.h"
 #include "online/ghosts/ghost_manager.h"
@@ -11,6 +12,7 @@ using GhostFilesTest = EngineTest;
 
 constexpr std::size_t kFrameCountAt = 28;
 constexpr std::size_t kFrameSize = 56;
+constexpr std::size_t kEmptyFrameSize = 8;
 constexpr std::size_t FrameAt(std::size_t index) { return kFrameCountAt + 4 + index * kFrameSize; }
 
 std::string WithInt(std::string bytes, std::size_t at, std::int32_t value) {
@@ -76,10 +78,10 @@ TEST_F(GhostFilesTest, ARecordEndsAtItsFirstBadField) {
         std::size_t frames;
         int errors;
     } cases[] = {
-        {"a payload that ends in frame 10", PackGhost(good.substr(0, FrameAt(9) + 30)), 9, 1},
         {"a newer version", PackGhost(WithInt(good, 0, 3)), 0, 0},
         {"a negative frame count", PackGhost(WithInt(good, kFrameCountAt, -1)), 0, 0},
-        {"too many frames", PackGhost(WithInt(good, kFrameCountAt, 1 << 30)), 0, 1},
+        {"too many frames, which run on into the zeros", PackGhost(WithInt(good, kFrameCountAt, 1 << 30)),
+         20 + (good.size() - FrameAt(20)) / kEmptyFrameSize, 1},
         {"too many states", PackGhost(WithInt(good, FrameAt(3) + 4, 1 << 30)), 3, 1},
         {"a position that is no number", PackGhost(WithInt(good, FrameAt(5) + 8, 0x7FC00000)), 5, 1},
     };
@@ -89,11 +91,54 @@ TEST_F(GhostFilesTest, ARecordEndsAtItsFirstBadField) {
     }
 }
 
+/// The sample's record is 1152 bytes and its container claims 2048. Each container is read from the server, from a
+/// file and as an opponent's run; only what cannot be read at all sets its file aside.
+TEST_F(GhostFilesTest, AContainerReadsAsFarAsItsLengthAndItsStreamReach) {
+    const auto good = PackGhost(GhostPayload(SampleGhost()));
+    const auto record = GhostPayload(SampleGhost()).substr(0, FrameAt(20));
+    auto damaged = good;
+    damaged[40] ^= 0x10;
+    const struct {
+        const char* what;
+        std::string container;
+        std::optional<std::size_t> frames;
+    } cases[] = {
+        {"a length beyond the record, whose zeros are not read", good, 20},
+        {"a stream that ends long before the length", WithInt(PackGhost(record), 0, 50'000), 20},
+        {"a length that ends in frame 10", WithInt(good, 0, FrameAt(9) + 30), 9},
+        {"a stream that ends in frame 10", PackGhost(record.substr(0, FrameAt(9) + 30)), 9},
+        {"a changed byte in the stream", damaged, std::nullopt},
+        {"a stream that is cut off", good.substr(0, good.size() / 2), std::nullopt},
+    };
+    for (const auto& [what, container, frames] : cases) {
+        SCOPED_TRACE(what);
+        const int errors = frames == 20 ? 0 : 1;
+        GhostData expected = SampleGhost();
+        expected.frames.resize(frames.value_or(0), GhostFrame(0));
+
+        const auto sent = GhostManager::FromBinary(container);
+        EXPECT_EQ(log.TakeErrors(""), errors);
+        DataFolder::Write("Track.bz2", container);
+        const auto stored = GhostManager::Load("Track");
+        EXPECT_EQ(log.TakeErrors(frames ? "Ghost record cut short" : "Track.bz2"), errors);
+        EXPECT_EQ(DataFolder::Exists("Track.bz2.bad"), !frames);
+        std::filesystem::remove(DataFolder::Path("Track.bz2.bad"));
+        if (!frames) {
+            EXPECT_FALSE(sent || stored);
+            EXPECT_THROW(OpponentGhost(container), Error);
+            continue;
+        }
+        const auto raced = OpponentGhost(container);
+        EXPECT_EQ(log.TakeErrors("Ghost record cut short"), errors);
+        for (const auto& read : {sent.value(), stored.value(), raced})
+            EXPECT_EQ(GhostPayload(read), GhostPayload(expected));
+    }
+}
+
 TEST_F(GhostFilesTest, ADamagedContainerGivesNothingAndItsFileIsKept) {
     const auto good = GhostManager::ToBinary(SampleGhost()).value();
-    for (const auto& bad :
-         {std::string("\1"), good.substr(0, good.size() / 2), WithInt(good, 40, 0), WithInt(good, 0, -1),
-          WithInt(good, 0, (16 << 20) + 1), WithInt(good, 0, 50'000), WithInt(good, 0, FrameAt(9) + 30), good + '\0'}) {
+    for (const auto& bad : {std::string("\1"), good.substr(0, good.size() / 2), WithInt(good, 40, 0),
+                            WithInt(good, 0, -1), WithInt(good, 0, (16 << 20) + 1), good + '\0'}) {
         EXPECT_FALSE(GhostManager::FromBinary(bad));
         EXPECT_EQ(log.TakeErrors(""), 1);
     }
@@ -105,7 +150,9 @@ TEST_F(GhostFilesTest, ADamagedContainerGivesNothingAndItsFileIsKept) {
 }
 
 /// A changed byte that changes nothing that the stream holds, such as the padding after its last bit, may read as the
-/// same record; none reads as another, whether from a file or from the server.
+/// same record; none reads as another, whether from a file or from the server. A changed length reads the record's
+/// first bytes up to it: here every such length lies beyond the record, so it reads whole unless the length is above
+/// 16 MiB.
 TEST_F(GhostFilesTest, AGhostFileWithAChangedByteIsSetAside) {
     const auto good = GhostManager::Save("Track", SampleGhost()).value();
     const auto payload = GhostPayload(SampleGhost());
@@ -117,6 +164,10 @@ TEST_F(GhostFilesTest, AGhostFileWithAChangedByteIsSetAside) {
             DataFolder::Write("Track.bz2", damaged);
             const auto record = GhostManager::Load("Track");
             ASSERT_EQ(sent.has_value(), record.has_value()) << at << " ^ " << int{change};
+            if (at < 4) {
+                const auto length = static_cast<std::uint32_t>(ByteReader(damaged).Int());
+                ASSERT_EQ(record.has_value(), length <= (16u << 20)) << at << " ^ " << int{change};
+            }
             if (record) {
                 ASSERT_TRUE(GhostPayload(*record) == payload && GhostPayload(*sent) == payload)
                     << at << " ^ " << int{change};
@@ -131,14 +182,11 @@ TEST_F(GhostFilesTest, AGhostFileWithAChangedByteIsSetAside) {
     }
 }
 
-TEST_F(GhostFilesTest, AFileWhoseRecordIsCutShortIsSetAside) {
-    const auto cut = GhostPayload(SampleGhost()).substr(0, FrameAt(9) + 30);
-    for (const auto& [file, bytes] : {std::pair("Track.bz2", PackGhost(cut)), std::pair("Track", cut)}) {
-        DataFolder::Write(file, bytes);
-        EXPECT_FALSE(GhostManager::Load("Track")) << file;
-        EXPECT_EQ(DataFolder::Read(std::string(file) + ".bad"), bytes);
-        EXPECT_EQ(log.TakeErrors(file), 1);
-    }
+TEST_F(GhostFilesTest, ABareFileWhoseRecordIsCutShortKeepsItsFramesAndStays) {
+    DataFolder::Write("Track", GhostPayload(SampleGhost()).substr(0, FrameAt(9) + 30));
+    EXPECT_EQ(GhostManager::Load("Track").value().frames.size(), 9u);
+    EXPECT_EQ(log.TakeErrors("Ghost record cut short"), 1);
+    EXPECT_TRUE(DataFolder::Exists("Track"));
 }
 
 }  // namespace

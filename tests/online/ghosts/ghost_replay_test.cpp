@@ -27,6 +27,9 @@ TEST_F(GhostReplayTest, TheCarIsSampledTenTimesASecondFromItsRelease) {
     pilot.Wait(1);
 
     const GhostData record = GhostManager::FromBinary(*recorder.ToBinary()).value();
+    // What the game uploads or keeps reads whole by the server's strict rules too.
+    for (const auto& written : {*recorder.ToBinary(), *recorder.SaveRecording("Best")})
+        EXPECT_EQ(GhostPayload(RaceableGhost(written)), GhostPayload(record));
     ASSERT_EQ(record.frames.size(), 4U);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(record.frames[i].timestamp, 100 * i, 0.01);
     EXPECT_EQ(record.frames[0].states.size(), 3U);

@@ -215,16 +215,24 @@ TEST_F(DeferredRaceTest, EachRunThatCannotBeReadIsLeftOutWithALineAndTheRestRace
         {"Empty", spoiled([](GhostData& run) { run.frames.clear(); })},
         {"Endless", spoiled([](GhostData& run) { run.frames[3].states[0].position.y = INFINITY; })},
         {"Narrow", spoiled([](GhostData& run) { run.frames[3].states.pop_back(); })},
-        {"Short", PackGhost(GhostPayload(record).substr(0, 200))},
         {"Text", ""},
     };
+    GhostData nine = record;
+    nine.frames.resize(9, GhostFrame(0));
+    ByteWriter front;
+    nine.Serialize(front);
+    ByteWriter in_frame_ten;
+    in_frame_ten.Int(static_cast<int>(front.Bytes().size()) + 30);
+    const auto cut = in_frame_ten.Bytes() + good.Bytes().substr(4);
     std::vector<API::ChampionshipObject> runs;
     for (const auto& [name, bytes] : unreadable) {
         runs.push_back({.data = good, .user = {.data = {name}}});
         runs.back().data.SetBytes(bytes);
     }
     runs.back().data.data = "not Base64";
-    for (const char* name : {"Ann", "Bob", "Cy"}) runs.push_back({.data = good, .user = {.data = {name}}});
+    runs.push_back({.data = good, .user = {.data = {"Cut"}}});
+    runs.back().data.SetBytes(cut);
+    for (const char* name : {"Ann", "Bob"}) runs.push_back({.data = good, .user = {.data = {name}}});
     ChampionshipLoader::Opponents = runs;
     EnterRace(pilot, {});
     WaitForGo();
@@ -232,8 +240,12 @@ TEST_F(DeferredRaceTest, EachRunThatCannotBeReadIsLeftOutWithALineAndTheRestRace
     std::vector<std::string> names;
     for (const DeferredOpponent* opponent : Scenes::FindAll<DeferredOpponent>())
         names.push_back(opponent->DisplayName());
-    EXPECT_THAT(names, ElementsAre("Ann", "Bob", "Cy"));
+    EXPECT_THAT(names, ElementsAre("Cut", "Ann", "Bob"));
     for (const auto& [name, bytes] : unreadable) EXPECT_EQ(pilot.log.Count("Left out the run of " + name + ":"), 1);
+    EXPECT_EQ(pilot.log.Count("Left out the run of Cut"), 0);
+    EXPECT_EQ(pilot.log.TakeErrors("Ghost record cut short"), 1);
+    const Ghost& short_ghost = Scenes::FindAll<DeferredOpponent>().front()->object().Get<Ghost>();
+    EXPECT_FLOAT_EQ(short_ghost.LastFrameTime(), record.frames[8].timestamp / 1000);
     EXPECT_EQ(Ghost::ghosts->size(), 3u);
     pilot.Wait(2);
     for (const Ghost* ghost : *Ghost::ghosts) EXPECT_GT(ghost->Body().Position().x, start + 10);

@@ -31,8 +31,8 @@ public:
 
     /// A record that is cut short gives what came before the cut; the zeros that may follow a record are not read.
     static std::optional<GhostData> FromBinary(std::string_view container);
-    /// Prefers the compressed file to the bare one, and reads either as FromBinary. A file whose container is damaged
-    /// is set aside.
+    /// Prefers the compressed file to the bare one, and reads its record as FromBinary does. A file whose container is
+    /// damaged is set aside.
     static std::optional<GhostData> Load(std::string_view id);
     /// Only a compressed file counts.
     static bool RecordExists(std::string_view id);

@@ -91,8 +91,9 @@ TEST_F(GhostFilesTest, ARecordEndsAtItsFirstBadField) {
     }
 }
 
-/// The sample's record is 1152 bytes and its container claims 2048. Each container is read from the server, from a
-/// file and as an opponent's run; only what cannot be read at all sets its file aside.
+/// The sample's record is 1152 bytes and its container claims 2048. Each container is read as a download, as a file
+/// and as an opponent's run; only what cannot be read at all sets its file aside. The server's check, which is strict,
+/// takes only the container as it was written.
 TEST_F(GhostFilesTest, AContainerReadsAsFarAsItsLengthAndItsStreamReach) {
     const auto good = PackGhost(GhostPayload(SampleGhost()));
     const auto record = GhostPayload(SampleGhost()).substr(0, FrameAt(20));
@@ -112,6 +113,14 @@ TEST_F(GhostFilesTest, AContainerReadsAsFarAsItsLengthAndItsStreamReach) {
     };
     for (const auto& [what, container, frames] : cases) {
         SCOPED_TRACE(what);
+        const bool server_takes = [&] {
+            try {
+                return RaceableGhost(container).frames.size() == 20;
+            } catch (const Error&) {
+                return false;
+            }
+        }();
+        EXPECT_EQ(server_takes, container == good);
         const int errors = frames == 20 ? 0 : 1;
         GhostData expected = SampleGhost();
         expected.frames.resize(frames.value_or(0), GhostFrame(0));

@@ -29,10 +29,12 @@ protected:
         pilot.WaitUntil(UserManager::IsLoggedIn, "the login");
     }
 
-    /// A run on the first track at an even speed, from `from` to `to` in that many seconds.
+    /// A run on the first track at an even speed, from `from` to `to` in that many seconds, sampled as the game samples
+    /// a race; a finished one rolls on for a second.
     static API::RunData EvenRun(float from, float to, float seconds, bool finished = true, int car = 1) {
         std::vector<GhostFrame> frames;
-        for (float time = 0; time < seconds + (finished ? 1 : 0); time += 0.25f) {
+        for (int sample = 0; sample < std::lround((seconds + (finished ? 1 : 0)) * 10); ++sample) {
+            const float time = static_cast<float>(sample) / 10;
             const float x = from + (to - from) * time / seconds;
             const float y = Track(0).profile.RoadHeightAt(x);
             frames.emplace_back(time * 1000).states = {{{x, y + 2}, 0}, {{x - 2, y + 1}, 0}, {{x + 2, y + 1}, 0}};
@@ -79,6 +81,20 @@ protected:
         pilot.WaitUntil([&] { return car().RecordingTime() >= seconds; }, "the clock", 60);
         PutCar(x + 1, 2, {8, 0});
         pilot.Wait(0.1);
+    }
+
+    /// Carries the car along the track at an even pace, across `x` when the race clock reads `seconds`; unlike a jump
+    /// there, this is a drive that the server keeps as long as the pace is one that a car can go.
+    void CarryTo(float x, float seconds) {
+        const float from = car().Position().x;
+        const float began = car().RecordingTime();
+        const float pace = (x - from) / (seconds - began);
+        const auto carry = [&] {
+            const float time = car().RecordingTime();
+            PutCar(from + pace * (time - began), 2, {pace, 0});
+            return GameManager::RaceEnded() || time > seconds + 1;
+        };
+        pilot.WaitUntil(carry, "the arrival", 120);
     }
 
     /// Waits for the result, and gives what its board has added to the wallet.

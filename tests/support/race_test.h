@@ -46,6 +46,14 @@ protected:
         pilot.WaitUntil([] { return car().IsDead(); }, "the crash");
     }
 
+    /// Throws the car up and over onto its roof where it is, without the jump in its recording of moving it elsewhere.
+    void FlipCar() {
+        car().ReleaseGas();
+        for (Rigidbody* part : car().object().Root().FindAllInChildren<Rigidbody>()) part->SetVelocity({5, 14});
+        TiltCar(180);
+        pilot.WaitUntil([] { return car().IsDead(); }, "the crash");
+    }
+
     void WaitForRest() {
         pilot.WaitUntil([] { return !car().IsEnabled(); }, "the car to stop");
     }

@@ -17,7 +17,8 @@ bool IsSoundRuntime(float seconds);
 /// Whether the game races on this level key in this version.
 bool IsGameLevel(std::string_view level, int version);
 
-/// Why the game would never have uploaded this run, in a sentence for the player; nothing if it might have.
-std::optional<std::string> ProblemWithRun(const APIRecords::RunData& run);
+/// Why the game would never have uploaded this run on this level key, in a sentence for the player; nothing if it
+/// might have: a car that could have driven its ghost, from its track section's start and, if it finished, to its end.
+std::optional<std::string> ProblemWithRun(const APIRecords::RunData& run, std::string_view level);
 
 }  // namespace zentrail::server

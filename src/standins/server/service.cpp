@@ -191,7 +191,7 @@ std::string Service::PutRun(const Request& request, RunKind kind, int user) {
     Require(version && IsGameLevel(level, *version), 400, "The game has no such level key and version");
 
     const auto run = Body<R::RunData>(request);
-    if (const auto problem = ProblemWithRun(run)) throw Refused(400, *problem);
+    if (const auto problem = ProblemWithRun(run, level)) throw Refused(400, *problem);
     return IdReply(store_.OfferRun({kind, user, level, *version}, run));
 }
 

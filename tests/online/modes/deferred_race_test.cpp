@@ -65,8 +65,8 @@ protected:
 
     void SetUp() override {
         OnlineRaceTest::SetUp();
-        UploadAs("Ann", kKey, EvenRun(start, finish, 4));
-        UploadAs("Bob", kKey, EvenRun(start, finish, 6));
+        UploadAs("Ann", kKey, EvenRun(start, finish, 8));
+        UploadAs("Bob", kKey, EvenRun(start, finish, 12));
         UploadAs("Cy", kKey, EvenRun(start, start + 50, 3, false));
         Install<DeferredRaceDescriptor>(1);
     }
@@ -100,7 +100,7 @@ TEST_F(DeferredRaceTest, ADrivenRunIsPlacedPaidAndUploaded) {
     const RaceResult result = DriveRace(pilot, Driver());
     ASSERT_EQ(result.end, "finish");
     EXPECT_EQ(WaitForBoard(), (Prize{300 + 500, 30 + 10}));
-    EXPECT_THAT(Standings(), ElementsAre("1. Ann = 00:04:00", "2. Bob = 00:06:00",
+    EXPECT_THAT(Standings(), ElementsAre("1. Ann = 00:08:00", "2. Bob = 00:12:00",
                                          "3. Pilot = " + GameModeManager::FormatTime(result.seconds), "4. Cy = DNF"));
     EXPECT_EQ(LitStars(), 1);
     EXPECT_EQ(pilot.log.Count("opponent finished"), 2);
@@ -120,12 +120,12 @@ TEST_F(DeferredRaceTest, OnlyARunThatBeatsTheStoredOneIsARecord) {
         float stored;
         std::string difficulty;
     };
-    for (const Case& run : {Case{7, {800, 40}, 1, true, 7, "easy"}, Case{8, {300, 30}, 1, false, 7, "easy"},
-                            Case{5, {900, 50}, 2, true, 5, "normal"}, Case{2, {1000, 60}, 3, true, 2, "hard"}}) {
+    for (const Case& run : {Case{14, {800, 40}, 1, true, 14, "easy"}, Case{16, {300, 30}, 1, false, 14, "easy"},
+                            Case{10, {900, 50}, 2, true, 10, "normal"}, Case{7, {1000, 60}, 3, true, 7, "hard"}}) {
         SCOPED_TRACE(run.seconds);
         MoneyHandler::SetExperience(0);
         StartRace();
-        ArriveAt(finish, run.seconds);
+        CarryTo(finish, run.seconds);
         EXPECT_EQ(WaitForBoard(), run.prize);
         EXPECT_EQ(LitStars(), run.stars);
         EXPECT_EQ(board().newRecordGO->IsActive(), run.is_record);
@@ -139,7 +139,7 @@ TEST_F(DeferredRaceTest, OnlyARunThatBeatsTheStoredOneIsARecord) {
 TEST_F(DeferredRaceTest, ACrashEarnsNothingWhateverItsPlace) {
     StartRace();
     pilot.Wait(3);
-    DropCarOnItsRoof(start + 30);
+    FlipCar();
     EXPECT_EQ(WaitForBoard(), Prize());
     EXPECT_EQ(Standings().at(2), "3. Pilot = DNF");
     EXPECT_EQ(LitStars(), 0);

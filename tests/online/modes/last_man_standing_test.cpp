@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(LastManStandingTest, ADrivenRunAgainstFiveIsPlacedPaidAndUploaded) {
-    for (const auto& [name, seconds] : {std::pair{"Ann", 20}, {"Bob", 30}, {"Cy", 25}, {"Di", 300}, {"Ed", 15}}) {
+    for (const auto& [name, seconds] : {std::pair{"Ann", 20}, {"Bob", 30}, {"Cy", 25}, {"Di", 300}, {"Ed", 19}}) {
         UploadAs(name, kKey, EvenRun(0, flags[3], static_cast<float>(seconds)));
     }
     Install<LastManStandingDescriptor>();

@@ -39,14 +39,14 @@ TEST_F(ModeListsTest, ATimeTrialIsChosenRacedAndThenShownInTheList) {
     pilot.Tap("PLAY");
     WaitForGo();
     EXPECT_EQ(Scenes::ActiveName(), "Level1");
-    ArriveAt(Track(1).profile.SectionEnd(2), 2);
+    CarryTo(Track(1).profile.SectionEnd(2), 20);
     WaitForBoard();
     LeaveBoard();
 
     HomeManager::Instance->OpenChampionshipPanel();
     pilot.Wait(0.5);
     const TimeTrialButton& button = *TimeTrialScreen::Instance->levels[1].track2;
-    EXPECT_THAT(button.timeText->text, testing::StartsWith("00:02:0"));
+    EXPECT_THAT(button.timeText->text, testing::StartsWith("00:20:0"));
     EXPECT_TRUE(button.starsParent->IsActive());
     EXPECT_EQ(button.starImages.back()->sprite, button.goldStar);
 }

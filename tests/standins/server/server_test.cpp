@@ -121,18 +121,18 @@ TEST_F(ServerTest, KeepsTheBestRunOfEachKindAndLevel) {
     const std::string level = "Level3_lms";
     EXPECT_FALSE(Await(api->GetChampionship(id, level)));
 
-    const std::pair<API::RunData, float> uploads_and_best[] = {{SampleRun(9, false), 9},
-                                                               {SampleRun(60), 60},
-                                                               {SampleRun(70), 60},
-                                                               {SampleRun(5, false), 60},
-                                                               {SampleRun(50), 50}};
+    const std::pair<API::RunData, float> uploads_and_best[] = {{SampleRun(9, false, level), 9},
+                                                               {SampleRun(60, true, level), 60},
+                                                               {SampleRun(70, true, level), 60},
+                                                               {SampleRun(5, false, level), 60},
+                                                               {SampleRun(50, true, level), 50}};
     for (const auto& [run, best] : uploads_and_best) {
         EXPECT_TRUE(Await(api->UpdateChampionship(id, level, 2, run)));
         EXPECT_EQ(Await(api->GetChampionship(id, level))->data.runtime, best);
     }
-    EXPECT_TRUE(Await(api->UpdateAdventure(id, level, 2, SampleRun(20))));
+    EXPECT_TRUE(Await(api->UpdateAdventure(id, level, 2, SampleRun(40, true, level))));
 
-    EXPECT_EQ(Await(api->GetAdventure(id, level))->data.ToString(), SampleRun(20).ToString());
+    EXPECT_EQ(Await(api->GetAdventure(id, level))->data.ToString(), SampleRun(40, true, level).ToString());
     EXPECT_EQ(Await(api->GetChampionship(id, level))->data.runtime, 50);
     Await(api->Login());
     EXPECT_EQ(api->Runtimes().at(level).runtime, 50);
@@ -251,18 +251,34 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
         run.SetBytes(container);
         return run.ToString();
     };
-    // Driven for 28 s, then at rest for 2 s: braking took about a second after a finish at about 27 s.
-    auto braked = SampleRun(28);
-    auto standing = SampleGhost(281);
-    for (int i = 1; i <= 20; ++i) {
-        auto still = standing.frames.back();
-        still.timestamp += 100;
-        standing.frames.push_back(still);
+    const auto with_drive = [](float runtime, const std::function<void(GhostData&)>& spoil) {
+        auto drive = SampleDrive(27);
+        spoil(drive);
+        auto run = SampleRun(27);
+        run.runtime = runtime;
+        run.SetBytes(PackGhost(GhostPayload(drive)));
+        return run.ToString();
+    };
+    const auto move_from = [](std::size_t first, float metres) {
+        return [=](GhostData& drive) {
+            for (std::size_t i = first; i < drive.frames.size(); ++i) {
+                for (auto& part : drive.frames[i].states) part.position.x += metres;
+            }
+        };
+    };
+    // Across the finish at 26.5 s, rolling to a stop at 28 s, then at rest for 2 s while the recording goes on.
+    auto braked = SampleRun(26.5f);
+    auto standing = SampleDrive(26.5f);
+    for (int i = 1; i <= 35; ++i) {
+        auto next = standing.frames.back();
+        next.timestamp += 100;
+        for (auto& part : next.states) part.position.x += static_cast<float>(std::max(15 - i, 0)) / 10;
+        standing.frames.push_back(next);
     }
     braked.SetBytes(PackGhost(GhostPayload(standing)));
 
-    const auto ghost = GhostPayload(SampleGhost(271));
-    auto later = SampleGhost(271);
+    const auto ghost = GhostPayload(SampleDrive(27));
+    auto later = SampleDrive(27);
     later.version = 3;
     const auto my_run = "/championships/" + ann + "/";
     const std::pair<std::string, std::string> uploads[] = {
@@ -282,6 +298,24 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
         {"Level0-1/2", with_ghost(PackGhost(GhostPayload(SampleGhost(0))))},
         {"Level0-1/2", with_ghost(PackGhost(GhostPayload(later)))},
         {"Level0-1/2", with_ghost("not a ghost")},
+        {"Level0-1/2", with_ghost(PackGhost(ghost + std::string(1 << 20, '\0')))},
+        {"Level0-1/2",
+         with_drive(0.05f, [](GhostData& drive) { drive.frames.erase(drive.frames.begin() + 1, drive.frames.end()); })},
+        {"Level0-1/2", with_drive(27, move_from(100, 300))},
+        {"Level0-1/2", with_drive(27, [](GhostData& drive) { std::swap(drive.frames[100], drive.frames[101]); })},
+        {"Level0-1/2", with_drive(27,
+                                  [](GhostData& drive) {
+                                      drive = SampleDrive(54);
+                                      for (auto& frame : drive.frames) frame.timestamp /= 2;
+                                  })},
+        {"Level0-1/2", with_drive(27, [](GhostData& drive) { drive = SampleDrive(27, false); })},
+        {"Level0-1/2", SampleRun(4.6f).ToString()},
+        {"Level0-1/2", with_drive(1.1f,
+                                  [](GhostData& drive) {
+                                      drive.frames.erase(drive.frames.begin(), drive.frames.end() - 12);
+                                      for (auto& frame : drive.frames) frame.timestamp -= 25'900;
+                                  })},
+        {"Level0-1/2", with_time(26)},
         {"Level0-1/1", with_time(26)},
         {"Level0-1/3", with_time(26)},
         {"Level8-0/2", with_time(26)},

@@ -22,10 +22,10 @@ struct Account {
     std::string token;
 };
 
-/// A run of about an hour, the longest whose ghost unpacks within the server's bound. Its car jitters by centimetres,
-/// so that the ghost hardly compresses and the upload comes near the largest body that the server takes.
-R::RunData LargestRun(unsigned seed) {
-    std::mt19937 random(seed);
+/// An unfinished run of about an hour, the longest whose ghost unpacks within the server's bound. Its car jitters by
+/// centimetres, so that the ghost hardly compresses and the upload comes near the largest body that the server takes.
+R::RunData LargestRun() {
+    std::mt19937 random(1);
     std::uniform_real_distribution<float> jitter(-0.05f, 0.05f);
     auto ghost = SampleGhost(36'000);
     for (auto& frame : ghost.frames) {
@@ -89,24 +89,27 @@ protected:
 TEST_F(HeavyRequestsTest, ChecksOfTheLargestUploadsLeaveOtherRequestsAnswered) {
     const auto reader = LogIn("Reader");
     std::vector<Account> drivers;
-    std::vector<std::string> runs;
-    for (int i = 0; i < 15; ++i) {
-        drivers.push_back(LogIn(fmt::format("Driver{}", i)));
-        runs.push_back(LargestRun(i).ToString());
-    }
-    ASSERT_GT(runs[0].size(), 1'500'000u);
+    for (int i = 0; i < 15; ++i) drivers.push_back(LogIn(fmt::format("Driver{}", i)));
+    const auto largest = LargestRun();
+    ASSERT_GT(largest.ToString().size(), 1'500'000u);
 
     std::atomic<bool> is_over = false;
     std::atomic<int> sent = 0;
     std::atomic<int> stored = 0;
+    std::vector<float> kept(drivers.size());
     {
         std::vector<std::jthread> uploads;
         for (std::size_t i = 0; i < drivers.size(); ++i) {
             uploads.emplace_back([&, i] {
                 const auto path = fmt::format("/championships/{}/Level0-1/2", drivers[i].id);
+                auto run = largest;
+                // Each upload goes further than the last, so that each is written.
                 for (int attempt = 0; attempt < 20 && !is_over; ++attempt) {
+                    run.runtime = 3595 + static_cast<float>(attempt) / 5 + static_cast<float>(i) / 100;
                     ++sent;
-                    stored += Send("PUT", path, runs[i], drivers[i].token).status == 200;
+                    if (Send("PUT", path, run.ToString(), drivers[i].token).status != 200) continue;
+                    ++stored;
+                    kept[i] = run.runtime;
                 }
             });
         }
@@ -121,7 +124,9 @@ TEST_F(HeavyRequestsTest, ChecksOfTheLargestUploadsLeaveOtherRequestsAnswered) {
     EXPECT_LT(PeakMemoryKiB(program.Pid()), 384 << 10);
     for (std::size_t i = 0; i < drivers.size(); ++i) {
         const auto reply = Send("GET", fmt::format("/championships/{}/Level0-1", drivers[i].id), "", reader.token);
-        EXPECT_EQ(R::FromJson<R::RunObject>(reply.body).data.ToString(), runs[i]);
+        auto run = largest;
+        run.runtime = kept[i];
+        EXPECT_EQ(R::FromJson<R::RunObject>(reply.body).data.ToString(), run.ToString());
     }
 }
 

@@ -18,8 +18,9 @@ using R = APIRecords;
 constexpr std::size_t kMaxTextSize = 128;
 constexpr std::size_t kMaxRecordSize = 32 * 1024;
 constexpr int kMaxOpponents = 12;
-/// The game's deepest body, a user's cars with their paints, nests 4 deep.
+/// The game's largest body, a user's cars with their paints and wheels, nests 4 deep and holds about 300 values.
 constexpr int kMaxNesting = 16;
+constexpr std::size_t kMaxValues = 4096;
 
 /// Ends a request with a status other than 200.
 struct Refused : Error {
@@ -39,8 +40,15 @@ bool Matches(const Request& request, std::string_view method, std::initializer_l
     return request.method == method && std::ranges::equal(request.path, path, fits);
 }
 
-/// Whether the arrays and objects of a JSON text nest at most `most` deep, found without parsing it.
-bool NestsAtMost(std::string_view json, int most) {
+/// How deeply the arrays and objects of a JSON text nest, and how many values they hold: one for each array or object
+/// and one for each comma, which leaves out at most the first value of each. Found without parsing the text.
+struct Shape {
+    int depth = 0;
+    std::size_t values = 0;
+};
+
+Shape ShapeOf(std::string_view json) {
+    Shape shape;
     int depth = 0;
     bool in_string = false;
     bool escaped = false;
@@ -51,22 +59,27 @@ bool NestsAtMost(std::string_view json, int most) {
         } else if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > most) return false;
+            shape.depth = std::max(shape.depth, ++depth);
+            ++shape.values;
         } else if (c == ']' || c == '}') {
             --depth;
+        } else if (c == ',') {
+            ++shape.values;
         }
     }
-    return true;
+    return shape;
 }
 
-/// A parser would build every level of a deep body before it could refuse it.
-void RequireShallow(std::string_view body) {
-    Require(NestsAtMost(body, kMaxNesting), 400, "The body nests deeper than any that the game sends");
+/// A parser would build the whole document of a body, tens of times its size, before it could refuse it.
+void RequireSmallDocument(std::string_view body) {
+    const auto shape = ShapeOf(body);
+    Require(shape.depth <= kMaxNesting, 400, "The body nests deeper than any that the game sends");
+    Require(shape.values <= kMaxValues, 400, "The body holds more values than any that the game sends");
 }
 
 template <class Record>
 Record Body(const Request& request) {
-    RequireShallow(request.body);
+    RequireSmallDocument(request.body);
     try {
         return R::FromJson<Record>(request.body);
     } catch (const Error& error) {
@@ -204,7 +217,7 @@ std::string Service::GetUser(const Request& request) {
 
 std::string Service::PutUser(const Request& request, int user) {
     Require(ParseInt(request.path[1]) == user, 403, "Not your account");
-    RequireShallow(request.body);
+    RequireSmallDocument(request.body);
     Require(HasFields(request.body, {"name", "cars"}), 400, "A name and a list of cars are needed");
     const auto data = Body<R::UserObject::Data>(request);
     Require(CharacterCount(data.name) <= R::UserObject::kMaxNameLength, 400, "The name is too long");

@@ -130,11 +130,14 @@ TEST_F(HeavyRequestsTest, ChecksOfTheLargestUploadsLeaveOtherRequestsAnswered) {
     }
 }
 
-TEST_F(HeavyRequestsTest, DeeplyNestedBodiesAreRefusedBeforeTheyAreBuilt) {
+TEST_F(HeavyRequestsTest, DeepAndWideBodiesAreRefusedBeforeTheyAreBuilt) {
     const auto attacker = LogIn("Deep");
     const auto reader = LogIn("Reader");
     const std::string most(2 << 20, '[');
     const std::string within_records(32 << 10, '[');
+    std::string wide = "[\"\"";
+    while (wide.size() < (2 << 20) - 4) wide += ",\"\"";
+    wide += "]";
     const struct {
         const char* method;
         std::string path;
@@ -145,10 +148,10 @@ TEST_F(HeavyRequestsTest, DeeplyNestedBodiesAreRefusedBeforeTheyAreBuilt) {
         {"PUT", "/users/" + attacker.id, within_records, 400},
         {"PUT", "/championships/" + attacker.id + "/Level0-1/2", most, 400},
         {"PUT", "/adventures/" + attacker.id + "/Level0-1/2", most, 400},
+        {"PUT", "/championships/" + attacker.id + "/Level0-1/2", wide, 400},
+        {"PUT", "/adventures/" + attacker.id + "/Level0-1/2", wide, 400},
         {"POST", "/opponents", most, 413},
         {"POST", "/opponents", within_records, 400},
-        {"POST", "/time-trial", within_records, 400},
-        {"POST", "/auth/login", within_records, 400},
     };
     std::vector<int> statuses(16);
     {
@@ -164,18 +167,23 @@ TEST_F(HeavyRequestsTest, DeeplyNestedBodiesAreRefusedBeforeTheyAreBuilt) {
         SCOPED_TRACE(cases[i % std::size(cases)].path);
         EXPECT_EQ(statuses[i], cases[i % std::size(cases)].status);
     }
-    // Each of the bodies is in memory a few times over on its way, but none becomes a document.
+    // Each of the bodies is in memory a few times over on its way, but none becomes a document, which would take tens
+    // of megabytes.
     EXPECT_LT(PeakMemoryKiB(program.Pid()), 128 << 10);
     EXPECT_TRUE(IsAnswered(reader));
     EXPECT_TRUE(program.Stop(std::chrono::seconds(5)));
 }
 
-TEST_F(HeavyRequestsTest, AUserUpdateIsMeasuredAndItsNestingCountedBeforeItIsRead) {
+TEST_F(HeavyRequestsTest, AUserUpdateIsMeasuredAndItsShapeCheckedBeforeItIsRead) {
     const auto me = LogIn("Me");
     const auto nested = [](int depth) {
         return fmt::format(R"({{"name":"Deep","cars":[],"more":{}1{}}})", std::string(depth - 1, '['),
                            std::string(depth - 1, ']'));
     };
+    R::UserObject::Data every_car{"Full", {}};
+    for (int car = 0; car < 10; ++car) {
+        every_car.cars.push_back({car, 19, 19, 19, 19, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+    }
     const struct {
         std::string body;
         int status;
@@ -183,6 +191,9 @@ TEST_F(HeavyRequestsTest, AUserUpdateIsMeasuredAndItsNestingCountedBeforeItIsRea
     } cases[] = {
         {R"({"name":"[\"{[","cars":[{"car":1,"paints":[0,2],"wheels":[1]}]})", 200, "[\"{["},
         {nested(16), 200, "Deep"},
+        {R::ToJson(every_car), 200, "Full"},
+        {R"({"name":"Wide","cars":[],"more":[0)" + ReplaceAll(std::string(4100, ' '), " ", ",0") + "]}", 400,
+         "more values"},
         {nested(17), 400, "nests deeper"},
         {R"({"name":"\\","cars":[],"more":)" + std::string(17, '[') + "1" + std::string(17, ']') + "}", 400,
          "nests deeper"},

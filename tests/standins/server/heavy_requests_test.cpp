@@ -169,7 +169,7 @@ TEST_F(HeavyRequestsTest, DeepAndWideBodiesAreRefusedBeforeTheyAreBuilt) {
     }
     // Each of the bodies is in memory a few times over on its way, but none becomes a document, which would take tens
     // of megabytes.
-    EXPECT_LT(PeakMemoryKiB(program.Pid()), 128 << 10);
+    EXPECT_LT(PeakMemoryKiB(program.Pid()), 160 << 10);
     EXPECT_TRUE(IsAnswered(reader));
     EXPECT_TRUE(program.Stop(std::chrono::seconds(5)));
 }

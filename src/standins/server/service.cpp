@@ -18,7 +18,7 @@ using R = APIRecords;
 constexpr std::size_t kMaxTextSize = 128;
 constexpr std::size_t kMaxRecordSize = 32 * 1024;
 constexpr int kMaxOpponents = 12;
-/// The game's largest body, a user's cars with their paints and wheels, nests 4 deep and holds about 300 values.
+/// The game's largest body, a user's cars with their paints and wheels, nests 4 deep and holds fewer than 300 values.
 constexpr int kMaxNesting = 16;
 constexpr std::size_t kMaxValues = 4096;
 

@@ -17,12 +17,13 @@ namespace {
 using R = APIRecords;
 using testing::HasSubstr;
 
+/// A logged-in account.
 struct Account {
     std::string id;
     std::string token;
 };
 
-/// An unfinished run of about an hour, the longest whose ghost unpacks within the server's bound. Its car jitters by
+/// An unfinished run of an hour, about the longest whose ghost unpacks within the server's bound. Its car jitters by
 /// centimetres, so that the ghost hardly compresses and the upload comes near the largest body that the server takes.
 R::RunData LargestRun() {
     std::mt19937 random(1);
@@ -209,6 +210,7 @@ TEST_F(HeavyRequestsTest, AUserUpdateIsMeasuredAndItsShapeCheckedBeforeItIsRead)
                                   : R::FromJson<R::ErrorResponse>(reply.body).error,
                     HasSubstr(name_or_reason));
     }
+    EXPECT_EQ(R::FromJson<R::UserObject>(Send("GET", "/users/" + me.id, "", me.token).body).data.name, "Full");
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+
+#include <sys/wait.h>
 
 #include "engine/core/error.h"
 #include "engine/storage/assets.h"
 
 namespace zentrail {
 
-/// The real zentrail-server, which runs until this object kills it without warning.
+/// The real zentrail-server, which runs until it is stopped or this object kills it without warning.
 class ServerProgram {
 public:
     /// `address` is "host:port"; port 0 takes any that is free.
@@ -24,10 +28,24 @@ public:
         if (std::fscanf(output_.get(), "%d Listening on %99s", &pid_, url) != 2) throw Error("no server started");
         url_ = url;
     }
-    ~ServerProgram() { kill(pid_, SIGKILL); }
+    ~ServerProgram() {
+        if (pid_ > 0) kill(pid_, SIGKILL);
+    }
 
     const std::string& Url() const { return url_; }
     std::string Address() const { return url_.substr(url_.rfind('/') + 1); }
+    int Pid() const { return pid_; }
+
+    /// Sends SIGTERM, as a service manager would, and returns whether the program ended within `allowance`.
+    bool Stop(std::chrono::milliseconds allowance) {
+        kill(pid_, SIGTERM);
+        for (const auto end = std::chrono::steady_clock::now() + allowance; waitpid(pid_, nullptr, WNOHANG) != pid_;) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        pid_ = 0;
+        return true;
+    }
 
 private:
     std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, pclose};

@@ -13,7 +13,7 @@ namespace {
 
 using Handling = httplib::Server::HandlerResponse;
 
-constexpr std::size_t kMaxBodySize = 2 * 1024 * 1024;
+constexpr std::size_t kMaxBodySize = kMaxRunBodySize;
 constexpr std::size_t kMaxTargetSize = 1024;
 
 /// Splits before it unescapes, so that an escaped slash stays inside its segment.
@@ -24,38 +24,44 @@ std::vector<std::string> PathSegments(const std::string& target) {
     return segments;
 }
 
-void Send(const Reply& reply, httplib::Response& response) {
+/// Moves the body, which may hold a dozen runs.
+void Send(Reply reply, httplib::Response& response) {
     response.status = reply.status;
-    response.set_content(reply.body, "application/json; charset=utf-8");
+    response.body = std::move(reply.body);
+    response.set_header("Content-Type", "application/json; charset=utf-8");
 }
 
 /// The library's own limit only covers bodies that state their size and are not compressed.
-std::optional<std::string> ReadBody(const httplib::ContentReader& read) {
+std::optional<std::string> ReadBody(const httplib::ContentReader& read, std::size_t most) {
     std::string body;
     const bool whole =
-        read([&](const char* bytes, std::size_t size) { return body.append(bytes, size).size() <= kMaxBodySize; });
+        read([&](const char* bytes, std::size_t size) { return body.append(bytes, size).size() <= most; });
     return whole ? std::optional(std::move(body)) : std::nullopt;
 }
 
-/// Sends every request to `handle`, and gives the library's own refusals an error record.
+Request WithoutBody(const httplib::Request& request) {
+    return {request.method, PathSegments(request.target), request.get_header_value("Token"), ""};
+}
+
+/// Sends every request to `handle`, and gives the library's own refusals an error record. A body is read only as far
+/// as its endpoint's limit.
 void Connect(httplib::Server& http, const std::function<Reply(const Request&)>& handle) {
-    const auto answer = [handle](const httplib::Request& request, std::string body) {
-        return handle(
-            {request.method, PathSegments(request.target), request.get_header_value("Token"), std::move(body)});
-    };
-    const auto answer_with_body = [answer](const httplib::Request& request, httplib::Response& response,
+    const auto answer_with_body = [handle](const httplib::Request& http_request, httplib::Response& response,
                                            const httplib::ContentReader& read) {
-        auto body = ReadBody(read);
-        Send(body ? answer(request, std::move(*body)) : Reply::Refusal(413, "The body is too large"), response);
+        auto request = WithoutBody(http_request);
+        auto body = ReadBody(read, MaxBodySize(request));
+        if (!body) return Send(Reply::Refusal(413, "The body is too large"), response);
+        request.body = std::move(*body);
+        Send(handle(request), response);
     };
     http.Post("[^]*", answer_with_body);
     http.Put("[^]*", answer_with_body);
 
-    http.set_pre_routing_handler([answer](const httplib::Request& request, httplib::Response& response) {
+    http.set_pre_routing_handler([handle](const httplib::Request& request, httplib::Response& response) {
         if (request.target.size() > kMaxTargetSize || request.is_multipart_form_data()) {
             Send(Reply::Refusal(400, "Bad request"), response);
         } else if (request.method != "POST" && request.method != "PUT") {
-            Send(answer(request, ""), response);
+            Send(handle(WithoutBody(request)), response);
         } else {
             return Handling::Unhandled;
         }

@@ -19,6 +19,9 @@ using R = APIRecords;
 constexpr std::size_t kMaxTextSize = 128;
 constexpr std::size_t kMaxRecordSize = 32 * 1024;
 constexpr int kMaxOpponents = 12;
+/// The game's largest body, a user's cars with their paints and wheels, nests 4 deep and holds fewer than 300 values.
+constexpr int kMaxNesting = 16;
+constexpr std::size_t kMaxValues = 4096;
 
 /// Ends a request with a status other than 200.
 struct Refused : Error {
@@ -38,9 +41,46 @@ bool Matches(const Request& request, std::string_view method, std::initializer_l
     return request.method == method && std::ranges::equal(request.path, path, fits);
 }
 
+/// How deeply the arrays and objects of a JSON text nest, and how many values they hold: one for each array or object
+/// and one for each comma, which leaves out at most the first value of each. Found without parsing the text.
+struct Shape {
+    int depth = 0;
+    std::size_t values = 0;
+};
+
+Shape ShapeOf(std::string_view json) {
+    Shape shape;
+    int depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (const char c : json) {
+        if (in_string) {
+            in_string = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            shape.depth = std::max(shape.depth, ++depth);
+            ++shape.values;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == ',') {
+            ++shape.values;
+        }
+    }
+    return shape;
+}
+
+/// A parser would build the whole document of a body, tens of times its size, before it could refuse it.
+void RequireSmallDocument(std::string_view body) {
+    const auto shape = ShapeOf(body);
+    Require(shape.depth <= kMaxNesting, 400, "The body nests deeper than any that the game sends");
+    Require(shape.values <= kMaxValues, 400, "The body holds more values than any that the game sends");
+}
+
 template <class Record>
 Record Body(const Request& request) {
-    Require(std::is_same_v<Record, R::RunData> || request.body.size() <= kMaxRecordSize, 413, "The body is too large");
+    RequireSmallDocument(request.body);
     try {
         return R::FromJson<Record>(request.body);
     } catch (const Error& error) {
@@ -83,6 +123,12 @@ Reply Reply::Refusal(int status, std::string reason) {
     return {status, R::ToJson(R::ErrorResponse{std::move(reason)})};
 }
 
+std::size_t MaxBodySize(const Request& request) {
+    const bool is_run = Matches(request, "PUT", {"adventures", "*", "*", "*"}) ||
+                        Matches(request, "PUT", {"championships", "*", "*", "*"});
+    return is_run ? kMaxRunBodySize : kMaxRecordSize;
+}
+
 Service::Service(Options options)
     : options_(std::move(options)),
       hashing_(options_.hash_threads),
@@ -91,6 +137,7 @@ Service::Service(Options options)
       random_(options_.seed) {}
 
 Reply Service::Handle(const Request& request) {
+    if (request.body.size() > MaxBodySize(request)) return Reply::Refusal(413, "The body is too large");
     try {
         return {200, Route(request)};
     } catch (const Refused& refused) {
@@ -106,8 +153,7 @@ std::string Service::Route(const Request& request) {
     if (Matches(request, "GET", {"api", "mediation", "*", "*", "*"})) return MediationConfig();
     if (Matches(request, "POST", {"auth", "login"})) return Login(request);
 
-    const std::lock_guard lock(mutex_);
-    const auto user = store_.SessionUser(request.token);
+    const auto user = Locked([&] { return store_.SessionUser(request.token); });
     Require(user.has_value(), 401, "Not logged in");
     return RouteLoggedIn(request, *user);
 }
@@ -150,7 +196,9 @@ std::string Service::Login(const Request& request) {
 
     lock.lock();
     const int id = account->id;
-    return R::ToJson(R::LoginResponse{store_.OpenSession(id), store_.FindUser(id).value(), store_.Runtimes(id)});
+    const R::LoginResponse response{store_.OpenSession(id), store_.FindUser(id).value(), store_.Runtimes(id)};
+    lock.unlock();
+    return R::ToJson(response);
 }
 
 void Service::Hash(std::function<void()> task) {
@@ -158,30 +206,34 @@ void Service::Hash(std::function<void()> task) {
 }
 
 std::string Service::Logout(const Request& request, int user) {
-    store_.CloseSession(request.token);
+    Locked([&] { store_.CloseSession(request.token); });
     return IdReply(user);
 }
 
 std::string Service::GetUser(const Request& request) {
-    const auto user = store_.FindUser(ParseInt(request.path[1]).value_or(0));
+    const auto user = Locked([&] { return store_.FindUser(ParseInt(request.path[1]).value_or(0)); });
     Require(user.has_value(), 404, "No such user");
     return user->ToString();
 }
 
 std::string Service::PutUser(const Request& request, int user) {
     Require(ParseInt(request.path[1]) == user, 403, "Not your account");
+    RequireSmallDocument(request.body);
     Require(HasFields(request.body, {"name", "cars"}), 400, "A name and a list of cars are needed");
     const auto data = Body<R::UserObject::Data>(request);
     Require(CharacterCount(data.name) <= R::UserObject::kMaxNameLength, 400, "The name is too long");
     if (const auto problem = ProblemWithName(data.name)) throw Refused(400, *problem);
-    store_.UpdateUser(user, data);
+    Locked([&] { store_.UpdateUser(user, data); });
     return IdReply(user);
 }
 
 std::string Service::GetRun(const Request& request, RunKind kind) {
-    const auto id = store_.FindRun(kind, ParseInt(request.path[1]).value_or(0), request.path[2]);
-    Require(id.has_value(), 404, "No run on this level");
-    return store_.Run(*id).ToString();
+    const auto run = Locked([&]() -> std::optional<R::RunObject> {
+        const auto id = store_.FindRun(kind, ParseInt(request.path[1]).value_or(0), request.path[2]);
+        return id ? std::optional(store_.Run(*id)) : std::nullopt;
+    });
+    Require(run.has_value(), 404, "No run on this level");
+    return run->ToString();
 }
 
 std::string Service::PutRun(const Request& request, RunKind kind, int user) {
@@ -192,31 +244,36 @@ std::string Service::PutRun(const Request& request, RunKind kind, int user) {
 
     const auto run = Body<R::RunData>(request);
     if (const auto problem = ProblemWithRun(run, level)) throw Refused(400, *problem);
-    return IdReply(store_.OfferRun({kind, user, level, *version}, run));
+    return IdReply(Locked([&] { return store_.OfferRun({kind, user, level, *version}, run); }));
 }
 
-/// Players come first; house drivers only take the places that are left.
+/// Players come first; house drivers only take the places that are left. Each run is read under a lock of its own, so
+/// that other requests come in between.
 std::string Service::Opponents(const Request& request, int user) {
     const auto wanted = Body<R::GetOpponentsRequest>(request);
     const auto category = CategoryNamed(wanted.category);
     Require(category.has_value(), 400, "No such category");
     const auto limit = static_cast<std::size_t>(std::clamp(wanted.limit, 0, kMaxOpponents));
 
+    std::vector<RunSummary> players;
+    std::vector<RunSummary> house;
+    Locked([&] {
+        players = DrawOpponents(store_.Field(wanted.level, wanted.version, user), *category, limit, random_);
+        house = DrawOpponents(house_.Field(wanted.level, wanted.version), *category, limit - players.size(), random_);
+    });
     R::GetOpponentsResponse response;
-    const auto fill_from = [&](auto& source, std::vector<RunSummary> field) {
-        for (const auto& run : DrawOpponents(std::move(field), *category, limit - response.opponents.size(), random_)) {
-            response.opponents.push_back(source.Run(run.id));
-        }
-    };
-    fill_from(store_, store_.Field(wanted.level, wanted.version, user));
-    fill_from(house_, house_.Field(wanted.level, wanted.version));
+    for (const auto& run : players) response.opponents.push_back(Locked([&] { return store_.Run(run.id); }));
+    for (const auto& run : house) response.opponents.push_back(Locked([&] { return house_.Run(run.id); }));
     return R::ToJson(response);
 }
 
 std::string Service::TimeTrial(const Request& request) {
     const auto wanted = Body<R::GetTimeTrialRequest>(request);
-    auto field = store_.Field(wanted.level, wanted.version);
-    std::ranges::copy(house_.Field(wanted.level, wanted.version), std::back_inserter(field));
+    auto field = Locked([&] {
+        auto field = store_.Field(wanted.level, wanted.version);
+        std::ranges::copy(house_.Field(wanted.level, wanted.version), std::back_inserter(field));
+        return field;
+    });
 
     const auto target = TargetTime(std::move(field), wanted);
     Require(target.has_value(), 404, "No finished run on this level");

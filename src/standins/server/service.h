@@ -29,6 +29,12 @@ struct Reply {
     static Reply Refusal(int status, std::string reason);
 };
 
+/// The largest body of any request, a run's, in bytes.
+inline constexpr std::size_t kMaxRunBodySize = 2 * 1024 * 1024;
+
+/// The largest body that the request's endpoint takes, in bytes: kMaxRunBodySize for a run, 32 KiB for any other.
+std::size_t MaxBodySize(const Request& request);
+
 /// The endpoints of the game server, apart from HTTP. Requests may arrive on several threads at once.
 class Service {
 public:
@@ -51,10 +57,17 @@ private:
     std::string ServerTime() const;
     /// Refuses the request if too many are hashing already.
     void Hash(std::function<void()> task);
+    /// Runs `work` on the members that the lock guards, and returns what it returns.
+    template <class Work>
+    auto Locked(Work work) {
+        const std::lock_guard lock(mutex_);
+        return work();
+    }
 
     const Options options_;
     HashPool hashing_;
-    /// Guards the members below it.
+    /// Guards the members below it, only for their own work: bodies are parsed and checked, and answers written, while
+    /// other requests use them.
     std::mutex mutex_;
     Store store_;
     HouseRuns house_;

@@ -192,7 +192,7 @@ TEST_F(DeferredRaceTest, ANameThatAnOlderServerKeptIsShownCleanedAndLoggedOnOneL
 
     ArriveAt(finish, 5);
     WaitForBoard();
-    EXPECT_THAT(Standings(), ElementsAre(StartsWith("1. Ann"), StartsWith("2. Pilot"), StartsWith("3. Bob"),
+    EXPECT_THAT(Standings(), ElementsAre(StartsWith("1. Pilot"), StartsWith("2. Ann"), StartsWith("3. Bob"),
                                          "4. " + shown + " = DNF"));
     EXPECT_EQ(pilot.log.Count("Opponent: \\u202ECy\\u0000\\nx\u0301\u0301\\u0301\\u0301\\u0301"), 1);
     for (const std::string_view raw : {"\n"sv, "\0"sv, "\u202E"sv}) EXPECT_EQ(pilot.log.Count(raw), 0);

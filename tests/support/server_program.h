@@ -14,11 +14,13 @@ namespace zentrail {
 /// The real zentrail-server, which runs until this object kills it without warning.
 class ServerProgram {
 public:
-    /// `address` is "host:port"; port 0 takes any that is free.
-    explicit ServerProgram(const std::filesystem::path& data, const std::string& address = "127.0.0.1:0") {
+    /// `address` is "host:port"; port 0 takes any that is free. `launcher` is a command that runs the program with
+    /// its arguments as its own, in the same process.
+    explicit ServerProgram(const std::filesystem::path& data, const std::string& address = "127.0.0.1:0",
+                           const std::string& launcher = "") {
         const auto program = Assets::ShareFolder() / "../../bin/zentrail-server";
-        const auto command =
-            fmt::format("echo $$; exec '{}' --data '{}' --listen {} 2>&1", program.string(), data.string(), address);
+        const auto command = fmt::format("echo $$; exec {} '{}' --data '{}' --listen {} 2>&1", launcher,
+                                         program.string(), data.string(), address);
         output_.reset(popen(command.c_str(), "r"));
         char url[100] = "";
         if (std::fscanf(output_.get(), "%d Listening on %99s", &pid_, url) != 2) throw Error("no server started");
@@ -28,6 +30,7 @@ public:
 
     const std::string& Url() const { return url_; }
     std::string Address() const { return url_.substr(url_.rfind('/') + 1); }
+    int Pid() const { return pid_; }
 
 private:
     std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, pclose};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -15,6 +16,7 @@
 #include "online/api/api.h"
 #include "standins/server/database.h"
 #include "standins/server/house_runs.h"
+#include "standins/server/store.h"
 #include "support/await.h"
 #include "support/engine_test.h"
 #include "support/sample_ghost.h"
@@ -23,8 +25,10 @@
 namespace zentrail::server {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 
 /// The real client and the real server, over loopback.
@@ -339,6 +343,107 @@ TEST_F(ServerTest, TheProgramLosesNoAcknowledgedRunWhenKilled) {
 
     StartServer();
     EXPECT_EQ(Await(api->GetChampionship(id, "Level0-1")).value().data.runtime, 42);
+}
+
+/// Writes a file into `folder` until its file system has no room left, and returns the file.
+std::filesystem::path FillUp(const std::filesystem::path& folder) {
+    const auto file = folder / "filler";
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string block(4096, 'x');
+    while (write(descriptor, block.data(), block.size()) > 0) {
+    }
+    close(descriptor);
+    return file;
+}
+
+TEST_F(ServerTest, OnAFullDiskPlayersLogInAndRaceWhileUploadsAndNewAccountsWaitForRoom) {
+    const auto disk = server_data.path() / "disk";
+    std::filesystem::create_directory(disk);
+    const auto mount = fmt::format("mount -t tmpfs -o size=4m tmpfs \"{}\"", disk.string());
+    if (std::system(fmt::format("unshare -m sh -c '{}' 2>/dev/null", mount).c_str()) != 0) {
+        GTEST_SKIP() << "This machine lets nobody mount a small file system of their own";
+    }
+    server.reset();
+    const ServerProgram program(disk, ReplaceAll(url, "http://", ""),
+                                fmt::format("unshare -m sh -c '{} && exec \"$0\" \"$@\"'", mount));
+    Drive("Bob", 30);
+    const auto ann = LogInAs("Ann");
+    EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, SampleRun(27))));
+    const auto filler = FillUp(fmt::format("/proc/{}/root{}", program.Pid(), disk.string()));
+
+    LogInAs("Bob");
+    EXPECT_THAT(FieldSeenWith(api->Token()), Contains("Ann 27"));
+    EXPECT_EQ(LogInAs("Ann"), ann);
+    const auto run_path = "/championships/" + ann + "/Level0-1/2";
+    const auto upload = Fetch("PUT", run_path, SampleRun(25).ToString());
+    EXPECT_EQ(upload.status, 507);
+    EXPECT_THAT(upload.body, HasSubstr("storage is full"));
+    const auto cars = API::ToJson(API::UserObject::Data{"Ann", {{.car = 3}}});
+    EXPECT_EQ(Fetch("PUT", "/users/" + ann, cars).status, 507);
+    EXPECT_EQ(Fetch("POST", "/auth/login", API::ToJson(API::LoginRequest{"Cy", "secret"})).status, 507);
+    EXPECT_EQ(Await(api->GetChampionship(ann, "Level0-1")).value().data.runtime, 27);
+
+    std::filesystem::remove(filler);
+    EXPECT_EQ(Fetch("PUT", run_path, SampleRun(25).ToString()).status, 200);
+    EXPECT_EQ(Fetch("PUT", "/users/" + ann, cars).status, 200);
+    LogInAs("Cy");
+    EXPECT_THAT(FieldSeenWith(api->Token()), IsSupersetOf({"Ann 25", "Bob 30"}));
+}
+
+TEST_F(ServerTest, PastItsLargestSizeLetsPlayersReplaceTheirRunsButTakesNoNewAccountsOrTracks) {
+    Drive("Bob", 30);
+    const auto bob = api->Token();
+    const auto ann = LogInAs("Ann");
+    EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, SampleRun(27))));
+    EXPECT_TRUE(Await(api->UpdateAdventure(ann, "Level0-1", 2, SampleRun(2, false))));
+    server.reset();
+    // Full up to its size for new data, with an eighth more for what is there: a page or so, and no long run.
+    const auto used = Database(server_data.path() / "server.db", "").UsedSize();
+    StartServer([&](Options& options) { options.max_database_size = used; });
+
+    EXPECT_EQ(LogInAs("Ann"), ann);
+    EXPECT_EQ(Fetch("PUT", "/championships/" + ann + "/Level0-1/2", SampleRun(25).ToString()).status, 200);
+    const struct {
+        const char* what;
+        std::string method, path, body;
+    } refused[] = {
+        {"a new account", "POST", "/auth/login", API::ToJson(API::LoginRequest{"Cy", "secret"})},
+        {"a new track", "PUT", "/championships/" + ann + "/Level3_lms/2", SampleRun(40).ToString()},
+        {"a longer run than the file has room for", "PUT", "/adventures/" + ann + "/Level0-1/2",
+         SampleRun(1000).ToString()},
+    };
+    for (const auto& [what, method, path, body] : refused) {
+        SCOPED_TRACE(what);
+        const auto reply = Fetch(method, path, body);
+        EXPECT_EQ(reply.status, 507);
+        EXPECT_THAT(reply.body, HasSubstr("storage is full"));
+    }
+    EXPECT_THAT(FieldSeenWith(bob), ElementsAre("Ann 25"));
+    EXPECT_EQ(Await(api->GetAdventure(ann, "Level0-1")).value().data.runtime, 2);
+
+    StartServer();
+    for (const auto& [what, method, path, body] : refused) EXPECT_EQ(Fetch(method, path, body).status, 200) << what;
+}
+
+TEST(SessionTest, EverySessionLetsItsUserInWhenTheFileCannotGrow) {
+    const TempFolder folder;
+    const auto file = folder.path() / "server.db";
+    std::vector<std::pair<std::string, int>> sessions;
+    {
+        Store store(file, 1);
+        for (int user = 1; user <= 200; ++user) {
+            for (int i = 0; i < 4; ++i) sessions.emplace_back(store.OpenSession(user), user);
+        }
+        for (const auto& [token, user] : sessions) EXPECT_EQ(store.SessionUser(token), user);
+        store.CloseSession(sessions.back().first);
+        EXPECT_FALSE(store.SessionUser(sessions.back().first));
+    }
+    // Those that the file had no room for end with the server.
+    Store store(file, 1);
+    const auto kept = std::ranges::count_if(
+        sessions, [&](const auto& session) { return store.SessionUser(session.first) == session.second; });
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, std::ssize(sessions) - 1);
 }
 
 /// A connection that sends its request a little at a time, as slowly as it likes.

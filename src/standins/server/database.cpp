@@ -22,8 +22,8 @@ constexpr const char* kSettings = R"(
     PRAGMA cache_size = -256;
 )";
 
-/// SQLite says SQLITE_FULL for a write that the disk cut short, but only an I/O error for some other calls that fail
-/// for want of room, such as growing the shared memory beside a write-ahead log.
+/// SQLite says SQLITE_FULL for a write that the disk cut short, but only an I/O error where another call fails for
+/// want of room, such as one that makes a file longer.
 bool IsFull(sqlite3* database, int status) {
     const int error = sqlite3_system_errno(database);
     return status == SQLITE_FULL || ((status & 0xff) == SQLITE_IOERR && (error == ENOSPC || error == EDQUOT));

@@ -77,18 +77,21 @@ std::string Store::OpenSession(int user) {
         HoldSession(TokenDigest(token), user);
         return token;
     }
-    try {
-        database_.Execute(
-            "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE user = ? ORDER BY id DESC LIMIT -1 "
-            "OFFSET ?)",
-            user, kSessionsPerUser);
-    } catch (const Database::Full&) {
-        // The oldest sessions end at a later login instead.
-    }
+    EndOldSessions(user);
     return token;
 }
 
-/// Only a session that was written fails to be deleted, so those closed here stay as few as the stored ones.
+/// Where there is no room even to delete them, they end at a later login.
+void Store::EndOldSessions(int user) {
+    constexpr std::string_view kOld = "SELECT id FROM sessions WHERE user = ? ORDER BY id DESC LIMIT -1 OFFSET ?";
+    try {
+        database_.Execute(fmt::format("DELETE FROM sessions WHERE id IN ({})", kOld), user, kSessionsPerUser);
+    } catch (const Database::Full&) {
+    }
+}
+
+/// Keeps a user's newest sessions, as the file does. Those closed here are ones that the file holds but had no room to
+/// delete, so they stay as few as those.
 void Store::HoldSession(std::string digest, int user) {
     const auto of_user = [user](const auto& session) { return session.second == user; };
     if (user != kClosed && std::ranges::count_if(held_sessions_, of_user) >= kSessionsPerUser) {
@@ -148,7 +151,8 @@ bool Store::HasPlace(const RunKey& key) {
 }
 
 void Store::RequireRoom() {
-    if (database_.UsedSize() >= max_size_) throw Database::Full("the database has reached its largest size");
+    if (database_.UsedSize() >= max_size_)
+        throw Database::Full("the database has reached its largest size for new data");
 }
 
 std::optional<int> Store::FindRun(RunKind kind, int user, std::string_view level) {

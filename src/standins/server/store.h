@@ -70,6 +70,7 @@ private:
     bool HasPlace(const RunKey& key);
     /// Throws Database::Full past the largest size.
     void RequireRoom();
+    void EndOldSessions(int user);
     void HoldSession(std::string digest, int user);
 
     Database database_;

@@ -345,31 +345,56 @@ TEST_F(ServerTest, TheProgramLosesNoAcknowledgedRunWhenKilled) {
     EXPECT_EQ(Await(api->GetChampionship(id, "Level0-1")).value().data.runtime, 42);
 }
 
-/// Writes a file into `folder` until its file system has no room left, and returns the file.
-std::filesystem::path FillUp(const std::filesystem::path& folder) {
-    const auto file = folder / "filler";
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string block(4096, 'x');
-    while (write(descriptor, block.data(), block.size()) > 0) {
+/// A small file system on a folder, which only the programs that are started in it see, for as long as it exists.
+class SmallDisk {
+public:
+    SmallDisk(std::filesystem::path folder, int mebibytes) : folder_(std::move(folder)) {
+        std::filesystem::create_directory(folder_);
+        const auto command =
+            fmt::format("unshare -m sh -c 'mount -t tmpfs -o size={}m tmpfs \"{}\" && echo $$ && exec sleep 600' 2>&1",
+                        mebibytes, folder_.string());
+        output_.reset(popen(command.c_str(), "r"));
+        if (std::fscanf(output_.get(), "%d", &pid_) != 1) pid_ = 0;
     }
-    close(descriptor);
-    return file;
-}
+    ~SmallDisk() {
+        if (pid_) kill(pid_, SIGKILL);
+    }
+
+    bool IsMounted() const { return pid_ != 0; }
+    /// Runs a program in it.
+    std::string Launcher() const { return fmt::format("nsenter -t {} -m", pid_); }
+
+    /// Writes a file into it until it has no room left, and returns the file as seen from outside.
+    std::filesystem::path FillUp() const {
+        const auto file = fmt::format("/proc/{}/root{}/filler", pid_, folder_.string());
+        const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string block(4096, 'x');
+        while (write(descriptor, block.data(), block.size()) > 0) {
+        }
+        close(descriptor);
+        return file;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, pclose};
+    int pid_ = 0;
+};
 
 TEST_F(ServerTest, OnAFullDiskPlayersLogInAndRaceWhileUploadsAndNewAccountsWaitForRoom) {
-    const auto disk = server_data.path() / "disk";
-    std::filesystem::create_directory(disk);
-    const auto mount = fmt::format("mount -t tmpfs -o size=4m tmpfs \"{}\"", disk.string());
-    if (std::system(fmt::format("unshare -m sh -c '{}' 2>/dev/null", mount).c_str()) != 0) {
-        GTEST_SKIP() << "This machine lets nobody mount a small file system of their own";
-    }
+    const auto folder = server_data.path() / "disk";
+    const SmallDisk disk(folder, 4);
+    if (!disk.IsMounted()) GTEST_SKIP() << "This machine lets nobody mount a small file system of their own";
     server.reset();
-    const ServerProgram program(disk, ReplaceAll(url, "http://", ""),
-                                fmt::format("unshare -m sh -c '{} && exec \"$0\" \"$@\"'", mount));
+    const auto address = ReplaceAll(url, "http://", "");
+    std::optional<ServerProgram> program(std::in_place, folder, address, disk.Launcher());
     Drive("Bob", 30);
+    const auto bob = api->Token();
     const auto ann = LogInAs("Ann");
     EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, SampleRun(27))));
-    const auto filler = FillUp(fmt::format("/proc/{}/root{}", program.Pid(), disk.string()));
+    EXPECT_EQ(program->Stop(), 0);
+    const auto filler = disk.FillUp();
+    program.emplace(folder, address, disk.Launcher());
 
     LogInAs("Bob");
     EXPECT_THAT(FieldSeenWith(api->Token()), Contains("Ann 27"));
@@ -382,6 +407,8 @@ TEST_F(ServerTest, OnAFullDiskPlayersLogInAndRaceWhileUploadsAndNewAccountsWaitF
     EXPECT_EQ(Fetch("PUT", "/users/" + ann, cars).status, 507);
     EXPECT_EQ(Fetch("POST", "/auth/login", API::ToJson(API::LoginRequest{"Cy", "secret"})).status, 507);
     EXPECT_EQ(Await(api->GetChampionship(ann, "Level0-1")).value().data.runtime, 27);
+    EXPECT_EQ(Fetch("GET", "/auth/logout", "", bob).status, 200);
+    EXPECT_EQ(Fetch("GET", "/users/" + ann, "", bob).status, 401);
 
     std::filesystem::remove(filler);
     EXPECT_EQ(Fetch("PUT", run_path, SampleRun(25).ToString()).status, 200);
@@ -423,6 +450,30 @@ TEST_F(ServerTest, PastItsLargestSizeLetsPlayersReplaceTheirRunsButTakesNoNewAcc
 
     StartServer();
     for (const auto& [what, method, path, body] : refused) EXPECT_EQ(Fetch(method, path, body).status, 200) << what;
+}
+
+TEST_F(ServerTest, TheProgramTakesItsLargestSizeInMiBOrGiB) {
+    const auto program = Assets::ShareFolder() / "../../bin/zentrail-server";
+    for (const char* size : {"0", "-1", "2TiB", "1.5GiB", "lots", "2000000GiB"}) {
+        const auto command = fmt::format("'{}' --data '{}' --max-db-size '{}' 2>&1", program.string(),
+                                         server_data.path().string(), size);
+        std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+        std::string said(1000, '\0');
+        said.resize(std::fread(said.data(), 1, said.size(), output.get()));
+        EXPECT_EQ(WEXITSTATUS(pclose(output.release())), 1) << size;
+        EXPECT_THAT(said,
+                    HasSubstr(fmt::format("--max-db-size needs a size such as 512MiB or 4GiB, not \"{}\"", size)));
+    }
+
+    server.reset();
+    Database(server_data.path() / "server.db",
+             "CREATE TABLE filler (data); INSERT INTO filler VALUES (zeroblob(3 << 20));");
+    const auto address = ReplaceAll(url, "http://", "");
+    const auto login = API::ToJson(API::LoginRequest{"Cy", "secret"});
+    for (const auto& [size, status] : {std::pair{"2", 507}, std::pair{"2MiB", 507}, std::pair{"1GiB", 200}}) {
+        const ServerProgram running(server_data.path(), address, "", fmt::format("--max-db-size {}", size));
+        EXPECT_EQ(Fetch("POST", "/auth/login", login).status, status) << size;
+    }
 }
 
 TEST(SessionTest, EverySessionLetsItsUserInWhenTheFileCannotGrow) {

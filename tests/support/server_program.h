@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,11 +19,13 @@ namespace zentrail {
 /// The real zentrail-server, which runs until it is stopped or this object kills it without warning.
 class ServerProgram {
 public:
-    /// `address` is "host:port"; port 0 takes any that is free.
-    explicit ServerProgram(const std::filesystem::path& data, const std::string& address = "127.0.0.1:0") {
+    /// `address` is "host:port"; port 0 takes any that is free. `launcher` is a command that runs the program with
+    /// its arguments as its own, in the same process; `options` follow the program's other arguments.
+    explicit ServerProgram(const std::filesystem::path& data, const std::string& address = "127.0.0.1:0",
+                           const std::string& launcher = "", const std::string& options = "") {
         const auto program = Assets::ShareFolder() / "../../bin/zentrail-server";
-        const auto command =
-            fmt::format("echo $$; exec '{}' --data '{}' --listen {} 2>&1", program.string(), data.string(), address);
+        const auto command = fmt::format("echo $$; exec {} '{}' --data '{}' --listen {} {} 2>&1", launcher,
+                                         program.string(), data.string(), address, options);
         output_.reset(popen(command.c_str(), "r"));
         char url[100] = "";
         if (std::fscanf(output_.get(), "%d Listening on %99s", &pid_, url) != 2) throw Error("no server started");
@@ -36,15 +39,17 @@ public:
     std::string Address() const { return url_.substr(url_.rfind('/') + 1); }
     int Pid() const { return pid_; }
 
-    /// Sends SIGTERM, as a service manager would, and returns whether the program ended within `allowance`.
-    bool Stop(std::chrono::milliseconds allowance) {
+    /// Sends SIGTERM, as Ctrl+C or a service manager would, and returns the program's exit status if it ended within
+    /// `allowance`.
+    std::optional<int> Stop(std::chrono::milliseconds allowance = std::chrono::seconds(10)) {
         kill(pid_, SIGTERM);
-        for (const auto end = std::chrono::steady_clock::now() + allowance; waitpid(pid_, nullptr, WNOHANG) != pid_;) {
-            if (std::chrono::steady_clock::now() > end) return false;
+        int status = 0;
+        for (const auto end = std::chrono::steady_clock::now() + allowance; waitpid(pid_, &status, WNOHANG) != pid_;) {
+            if (std::chrono::steady_clock::now() > end) return std::nullopt;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         pid_ = 0;
-        return true;
+        return WEXITSTATUS(status);
     }
 
 private:

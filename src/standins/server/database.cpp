@@ -1,5 +1,7 @@
 #include "standins/server/database.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <fmt/core.h>
@@ -10,12 +12,22 @@
 namespace zentrail::server {
 namespace {
 
+/// One server holds the file at a time. Holding it alone keeps the log's index in memory rather than in a file of its
+/// own, which a full disk would have no room for when the server starts.
 constexpr const char* kSettings = R"(
     PRAGMA busy_timeout = 2000;
+    PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
     PRAGMA cache_size = -256;
 )";
+
+/// SQLite says SQLITE_FULL for a write that the disk cut short, but only an I/O error where another call fails for
+/// want of room, such as one that makes a file longer.
+bool IsFull(sqlite3* database, int status) {
+    const int error = sqlite3_system_errno(database);
+    return status == SQLITE_FULL || ((status & 0xff) == SQLITE_IOERR && (error == ENOSPC || error == EDQUOT));
+}
 
 }  // namespace
 
@@ -41,6 +53,7 @@ bool Statement::Next() {
 }
 
 int Statement::Int(int column) const { return sqlite3_column_int(statement_.get(), column); }
+std::int64_t Statement::Int64(int column) const { return sqlite3_column_int64(statement_.get(), column); }
 float Statement::Float(int column) const { return static_cast<float>(sqlite3_column_double(statement_.get(), column)); }
 
 std::string Statement::Text(int column) const {
@@ -49,7 +62,10 @@ std::string Statement::Text(int column) const {
 }
 
 void Statement::Check(int status) const {
-    if (status != SQLITE_OK) throw Error("database: {}", sqlite3_errmsg(database_));
+    if (status == SQLITE_OK) return;
+    const auto message = fmt::format("database: {}", sqlite3_errmsg(database_));
+    if (IsFull(database_, status)) throw Database::Full(message);
+    throw Error(message);
 }
 
 Database::Database(const std::filesystem::path& file, const char* schema) : handle_(nullptr, sqlite3_close) {
@@ -76,6 +92,21 @@ Database::Database(const std::filesystem::path& file, const char* schema) : hand
                                      system_error ? std::strerror(system_error) : sqlite3_errstr(status));
     if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) throw Damaged(message);
     throw Error(message);
+}
+
+std::uint64_t Database::UsedSize() {
+    auto row = Query(
+        "SELECT page_count - freelist_count, page_size FROM pragma_page_count, pragma_freelist_count, "
+        "pragma_page_size");
+    row.Next();
+    return static_cast<std::uint64_t>(row.Int64(0)) * static_cast<std::uint64_t>(row.Int64(1));
+}
+
+void Database::LimitSize(std::uint64_t bytes) {
+    auto row = Query("PRAGMA page_size");
+    row.Next();
+    const auto pages = std::max<std::uint64_t>(bytes / static_cast<std::uint64_t>(row.Int64(0)), 1);
+    Execute(fmt::format("PRAGMA max_page_count = {}", pages));
 }
 
 }  // namespace zentrail::server

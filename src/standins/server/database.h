@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ public:
     bool Next();
 
     int Int(int column) const;
+    std::int64_t Int64(int column) const;
     float Float(int column) const;
     std::string Text(int column) const;
 
@@ -43,6 +45,10 @@ public:
     struct Damaged : Error {
         using Error::Error;
     };
+    /// A change found no room, on the disk or below the file's largest size, and was undone; all else is still there.
+    struct Full : Error {
+        using Error::Error;
+    };
 
     Database(const std::filesystem::path& file, const char* schema);
 
@@ -53,6 +59,11 @@ public:
     }
 
     void Execute(std::string_view sql, const auto&... values) { Query(sql, values...).Next(); }
+
+    /// The bytes in pages that hold data, which is what new rows would add to; free pages are reused first.
+    std::uint64_t UsedSize();
+    /// Lets the file grow to at most about `bytes`; beyond that, changes throw Full. Never below its present size.
+    void LimitSize(std::uint64_t bytes);
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -20,7 +21,24 @@ DateTime SystemTime() {
     return {DateTime::kUnixEpochTicks + since_1970.count(), DateTime::Kind::Utc};
 }
 
-Options OptionsFor(const std::string& folder, const std::string& address) {
+/// Such as "512MiB" or "4GiB"; a bare number counts MiB.
+std::uint64_t ByteSize(std::string_view text) {
+    std::string_view number = text;
+    std::uint64_t unit = 1 << 20;
+    for (const auto& [suffix, bytes] : {std::pair{"MiB", 1 << 20}, std::pair{"GiB", 1 << 30}}) {
+        if (number.ends_with(suffix)) {
+            number.remove_suffix(std::strlen(suffix));
+            unit = bytes;
+        }
+    }
+    const auto count = ParseInt64(number);
+    if (!count || *count < 1 || *count > (1 << 20)) {
+        throw Error("--max-db-size needs a size such as 512MiB or 4GiB, not \"{}\"", text);
+    }
+    return static_cast<std::uint64_t>(*count) * unit;
+}
+
+Options OptionsFor(const std::string& folder, const std::string& address, const std::string& max_size) {
     const auto colon = address.rfind(':');
     const auto port = ParseInt(address.substr(colon + 1));
     if (colon == std::string::npos || colon == 0 || !port || *port < 0 || *port > 65535) {
@@ -35,6 +53,7 @@ Options OptionsFor(const std::string& folder, const std::string& address) {
             .threads = 16,
             .hash_rounds = 600'000,
             .hash_threads = 2,
+            .max_database_size = ByteSize(max_size),
             .seed = std::random_device()(),
             .clock = SystemTime};
 }
@@ -62,13 +81,18 @@ int main(int argc, char** argv) {
     using namespace zentrail;
     std::string folder;
     std::string address = "127.0.0.1:8080";
+    std::string max_size = "1GiB";
     CLI::App app("The Zentrail server: accounts, runs and opponents for several players.");
     app.add_option("--data", folder, "The folder of the server's database")->type_name("DIR")->required();
     app.add_option("--listen", address, "Where to listen")->type_name("HOST:PORT")->capture_default_str();
+    app.add_option("--max-db-size", max_size,
+                   "Past this, the database takes no new accounts or tracks, only better runs (MiB or GiB)")
+        ->type_name("SIZE")
+        ->capture_default_str();
     app.set_version_flag("--version", std::string(AppInfo::Version()));
     try {
         app.parse(argc, argv);
-        return server::Serve(server::OptionsFor(folder, address));
+        return server::Serve(server::OptionsFor(folder, address, max_size));
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {

@@ -27,6 +27,10 @@ struct Options {
     /// Of the threads, how many may hash passwords at once. Logins beyond the few that they can keep waiting are
     /// refused at once, so that they never take the threads that other requests need.
     std::size_t hash_threads = 1;
+    /// Past this many bytes of data, new accounts and new places for runs are refused; players may still replace their
+    /// runs until the file is an eighth larger. A gibibyte holds the best runs of about 500 players who have driven
+    /// every track, at some 550 bytes for each second of a run.
+    std::uint64_t max_database_size = std::uint64_t{1} << 30;
     /// Seeds the draw of opponents.
     std::uint64_t seed = 0;
     /// The present instant in UTC; called on the server's threads.

@@ -99,12 +99,12 @@ bool HasFields(std::string_view body, std::initializer_list<const char*> keys) {
 
 std::string IdReply(int id) { return R::ToJson(R::IdResponse{std::to_string(id)}); }
 
-Store OpenStore(const std::filesystem::path& file) {
+Store OpenStore(const std::filesystem::path& file, std::uint64_t max_size) {
     try {
-        return Store(file);
+        return Store(file, max_size);
     } catch (const Database::Damaged& error) {
         SetAside(file, error.what());
-        return Store(file);
+        return Store(file, max_size);
     }
 }
 
@@ -132,7 +132,7 @@ std::size_t MaxBodySize(const Request& request) {
 Service::Service(Options options)
     : options_(std::move(options)),
       hashing_(options_.hash_threads),
-      store_(OpenStore(options_.data_folder / "server.db")),
+      store_(OpenStore(options_.data_folder / "server.db", options_.max_database_size)),
       house_(OpenHouseRuns(options_.house_runs)),
       random_(options_.seed) {}
 
@@ -142,6 +142,9 @@ Reply Service::Handle(const Request& request) {
         return {200, Route(request)};
     } catch (const Refused& refused) {
         return Reply::Refusal(refused.status, refused.what());
+    } catch (const Database::Full& error) {
+        Log::Warning("Server: {}", error.what());
+        return Reply::Refusal(507, "The server's storage is full");
     } catch (const std::exception& error) {
         Log::Error("Server: {}", error.what());
         return Reply::Refusal(500, "The server failed");

@@ -1,5 +1,7 @@
 #include "standins/server/store.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/storage/codec.h"
@@ -10,6 +12,8 @@ namespace zentrail::server {
 namespace {
 
 constexpr int kSessionsPerUser = 8;
+/// Stands for the user of a session that was closed while the disk had no room to delete it.
+constexpr int kClosed = 0;
 constexpr int kChampionship = static_cast<int>(RunKind::kChampionship);
 
 constexpr const char* kSchema = R"(
@@ -36,7 +40,10 @@ std::string TokenDigest(std::string_view token) { return HexEncode(Sha256(token)
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file) : database_(file, kSchema) {}
+Store::Store(const std::filesystem::path& file, std::uint64_t max_size)
+    : database_(file, kSchema), max_size_(max_size) {
+    database_.LimitSize(max_size + max_size / 8);
+}
 
 std::optional<Account> Store::FindAccount(std::string_view username) {
     auto row = database_.Query("SELECT id, salt, rounds, digest FROM users WHERE username = ?", username);
@@ -45,6 +52,8 @@ std::optional<Account> Store::FindAccount(std::string_view username) {
 }
 
 void Store::CreateAccount(std::string_view username, const PasswordHash& password) {
+    if (FindAccount(username)) return;
+    RequireRoom();
     database_.Execute("INSERT OR IGNORE INTO users (username, salt, rounds, digest) VALUES (?, ?, ?, ?)", username,
                       password.salt, password.rounds, password.digest);
 }
@@ -62,25 +71,57 @@ void Store::UpdateUser(int id, const APIRecords::UserObject::Data& data) {
 
 std::string Store::OpenSession(int user) {
     auto token = HexEncode(SecureRandomBytes(32));
-    database_.Execute("INSERT INTO sessions (digest, user) VALUES (?, ?)", TokenDigest(token), user);
-    database_.Execute(
-        "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE user = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        user, kSessionsPerUser);
+    try {
+        database_.Execute("INSERT INTO sessions (digest, user) VALUES (?, ?)", TokenDigest(token), user);
+    } catch (const Database::Full&) {
+        HoldSession(TokenDigest(token), user);
+        return token;
+    }
+    EndOldSessions(user);
     return token;
 }
 
+/// Where there is no room even to delete them, they end at a later login.
+void Store::EndOldSessions(int user) {
+    constexpr std::string_view kOld = "SELECT id FROM sessions WHERE user = ? ORDER BY id DESC LIMIT -1 OFFSET ?";
+    try {
+        database_.Execute(fmt::format("DELETE FROM sessions WHERE id IN ({})", kOld), user, kSessionsPerUser);
+    } catch (const Database::Full&) {
+    }
+}
+
+/// Keeps a user's newest sessions, as the file does. Those closed here are ones that the file holds but had no room to
+/// delete, so they stay as few as those.
+void Store::HoldSession(std::string digest, int user) {
+    const auto of_user = [user](const auto& session) { return session.second == user; };
+    if (user != kClosed && std::ranges::count_if(held_sessions_, of_user) >= kSessionsPerUser) {
+        held_sessions_.erase(std::ranges::find_if(held_sessions_, of_user));
+    }
+    held_sessions_.emplace_back(std::move(digest), user);
+}
+
 std::optional<int> Store::SessionUser(std::string_view token) {
-    auto row = database_.Query("SELECT user FROM sessions WHERE digest = ?", TokenDigest(token));
+    const auto digest = TokenDigest(token);
+    const auto held = std::ranges::find(held_sessions_, digest, &std::pair<std::string, int>::first);
+    if (held != held_sessions_.end()) return held->second == kClosed ? std::nullopt : std::optional(held->second);
+    auto row = database_.Query("SELECT user FROM sessions WHERE digest = ?", digest);
     return row.Next() ? std::optional(row.Int(0)) : std::nullopt;
 }
 
 void Store::CloseSession(std::string_view token) {
-    database_.Execute("DELETE FROM sessions WHERE digest = ?", TokenDigest(token));
+    const auto digest = TokenDigest(token);
+    std::erase_if(held_sessions_, [&](const auto& session) { return session.first == digest; });
+    try {
+        database_.Execute("DELETE FROM sessions WHERE digest = ?", digest);
+    } catch (const Database::Full&) {
+        HoldSession(digest, kClosed);
+    }
 }
 
 int Store::OfferRun(const RunKey& key, const APIRecords::RunData& run) {
     const auto best = FindBest(key);
     if (best && !Beats({key.level, run.runtime, run.finished}, best->result)) return best->id;
+    if (!best && !HasPlace(key)) RequireRoom();
 
     database_.Execute(
         "INSERT INTO runs (kind, user, level, version, finished, car, engine, control, runtime, platform, ghost) "
@@ -99,6 +140,19 @@ std::optional<Store::Best> Store::FindBest(const RunKey& key) {
         static_cast<int>(key.kind), key.user, key.level, key.version, kLongestRun);
     if (!row.Next()) return std::nullopt;
     return Best{row.Int(0), {key.level, row.Float(1), row.Int(2) != 0}};
+}
+
+/// Whether the key has a row, even one whose run is left out of every answer.
+bool Store::HasPlace(const RunKey& key) {
+    return database_
+        .Query("SELECT 1 FROM runs WHERE kind = ? AND user = ? AND level = ? AND version = ?",
+               static_cast<int>(key.kind), key.user, key.level, key.version)
+        .Next();
+}
+
+void Store::RequireRoom() {
+    if (database_.UsedSize() >= max_size_)
+        throw Database::Full("the database has reached its largest size for new data");
 }
 
 std::optional<int> Store::FindRun(RunKind kind, int user, std::string_view level) {

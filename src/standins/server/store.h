@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "online/api/api_records.h"
@@ -28,10 +30,13 @@ struct Account {
     PasswordHash password;
 };
 
-/// The server's accounts, sessions and best runs, for one thread at a time.
+/// The server's accounts, sessions and best runs, for one thread at a time. A change that finds no room throws
+/// Database::Full and leaves everything as it was.
 class Store {
 public:
-    explicit Store(const std::filesystem::path& file);
+    /// Past `max_size` bytes of data, new accounts and new places for runs find no room. What is there may still
+    /// change until the file is an eighth larger, so that players go on replacing their runs.
+    Store(const std::filesystem::path& file, std::uint64_t max_size);
 
     std::optional<Account> FindAccount(std::string_view username);
     /// Does nothing if the name is taken.
@@ -39,7 +44,8 @@ public:
     std::optional<APIRecords::UserObject> FindUser(int id);
     void UpdateUser(int id, const APIRecords::UserObject::Data& data);
 
-    /// Returns a new token. A user's oldest sessions end as new ones begin.
+    /// Returns a new token. A user's oldest sessions end as new ones begin. Where the disk has no room for it, the
+    /// session lasts until the server stops.
     std::string OpenSession(int user);
     std::optional<int> SessionUser(std::string_view token);
     void CloseSession(std::string_view token);
@@ -61,8 +67,16 @@ private:
         APIRecords::RuntimeObject result;
     };
     std::optional<Best> FindBest(const RunKey& key);
+    bool HasPlace(const RunKey& key);
+    /// Throws Database::Full past the largest size.
+    void RequireRoom();
+    void EndOldSessions(int user);
+    void HoldSession(std::string digest, int user);
 
     Database database_;
+    std::uint64_t max_size_;
+    /// The digests of sessions that only live here, oldest first, each with its user; 0 for one closed here only.
+    std::vector<std::pair<std::string, int>> held_sessions_;
 };
 
 }  // namespace zentrail::server

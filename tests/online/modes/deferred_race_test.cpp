@@ -181,9 +181,13 @@ TEST_F(DeferredRaceTest, RunsFromOutsideAreSiftedAndDressedApart) {
 }
 
 TEST_F(DeferredRaceTest, ANameThatAnOlderServerKeptIsShownCleanedAndLoggedOnOneLine) {
+    pilot.Quit();  // the game's own server holds its database alone while it runs
     server::Database(pilot.DataPath() / "server.db", "")
         .Execute("UPDATE users SET data = ? WHERE username = 'Cy'",
                  R"({"name":"\u202ECy\u0000\nx\u0301\u0301\u0301\u0301\u0301","cars":[]})");
+    pilot.Restart();
+    LogIn();
+    Install<DeferredRaceDescriptor>(1);
     StartRace();
     const std::string shown = "Cy  x\u0301\u0301";
     std::vector<std::string> tags;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -15,6 +16,7 @@
 #include "online/api/api.h"
 #include "standins/server/database.h"
 #include "standins/server/house_runs.h"
+#include "standins/server/store.h"
 #include "support/await.h"
 #include "support/engine_test.h"
 #include "support/sample_ghost.h"
@@ -23,8 +25,10 @@
 namespace zentrail::server {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 
 /// The real client and the real server, over loopback.
@@ -401,6 +405,158 @@ TEST_F(ServerTest, TheProgramLosesNoAcknowledgedRunWhenKilled) {
 
     StartServer();
     EXPECT_EQ(Await(api->GetChampionship(id, "Level0-1")).value().data.runtime, 42);
+}
+
+/// A small file system on a folder, which only the programs that are started in it see, for as long as it exists.
+class SmallDisk {
+public:
+    SmallDisk(std::filesystem::path folder, int mebibytes) : folder_(std::move(folder)) {
+        std::filesystem::create_directory(folder_);
+        const auto command =
+            fmt::format("unshare -m sh -c 'mount -t tmpfs -o size={}m tmpfs \"{}\" && echo $$ && exec sleep 600' 2>&1",
+                        mebibytes, folder_.string());
+        output_.reset(popen(command.c_str(), "r"));
+        if (std::fscanf(output_.get(), "%d", &pid_) != 1) pid_ = 0;
+    }
+    ~SmallDisk() {
+        if (pid_) kill(pid_, SIGKILL);
+    }
+
+    bool IsMounted() const { return pid_ != 0; }
+    /// Runs a program in it.
+    std::string Launcher() const { return fmt::format("nsenter -t {} -m", pid_); }
+
+    /// Writes a file into it until it has no room left, and returns the file as seen from outside.
+    std::filesystem::path FillUp() const {
+        const auto file = fmt::format("/proc/{}/root{}/filler", pid_, folder_.string());
+        const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string block(4096, 'x');
+        while (write(descriptor, block.data(), block.size()) > 0) {
+        }
+        close(descriptor);
+        return file;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, pclose};
+    int pid_ = 0;
+};
+
+TEST_F(ServerTest, OnAFullDiskPlayersLogInAndRaceWhileUploadsAndNewAccountsWaitForRoom) {
+    const auto folder = server_data.path() / "disk";
+    const SmallDisk disk(folder, 4);
+    if (!disk.IsMounted()) GTEST_SKIP() << "This machine lets nobody mount a small file system of their own";
+    server.reset();
+    const auto address = ReplaceAll(url, "http://", "");
+    std::optional<ServerProgram> program(std::in_place, folder, address, disk.Launcher());
+    Drive("Bob", 30);
+    const auto bob = api->Token();
+    const auto ann = LogInAs("Ann");
+    EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, SampleRun(27))));
+    EXPECT_EQ(program->Stop(), 0);
+    const auto filler = disk.FillUp();
+    program.emplace(folder, address, disk.Launcher());
+
+    LogInAs("Bob");
+    EXPECT_THAT(FieldSeenWith(api->Token()), Contains("Ann 27"));
+    EXPECT_EQ(LogInAs("Ann"), ann);
+    const auto run_path = "/championships/" + ann + "/Level0-1/2";
+    const auto upload = Fetch("PUT", run_path, SampleRun(25).ToString());
+    EXPECT_EQ(upload.status, 507);
+    EXPECT_THAT(upload.body, HasSubstr("storage is full"));
+    const auto cars = API::ToJson(API::UserObject::Data{"Ann", {{.car = 3}}});
+    EXPECT_EQ(Fetch("PUT", "/users/" + ann, cars).status, 507);
+    EXPECT_EQ(Fetch("POST", "/auth/login", API::ToJson(API::LoginRequest{"Cy", "secret"})).status, 507);
+    EXPECT_EQ(Await(api->GetChampionship(ann, "Level0-1")).value().data.runtime, 27);
+    EXPECT_EQ(Fetch("GET", "/auth/logout", "", bob).status, 200);
+    EXPECT_EQ(Fetch("GET", "/users/" + ann, "", bob).status, 401);
+
+    std::filesystem::remove(filler);
+    EXPECT_EQ(Fetch("PUT", run_path, SampleRun(25).ToString()).status, 200);
+    EXPECT_EQ(Fetch("PUT", "/users/" + ann, cars).status, 200);
+    LogInAs("Cy");
+    EXPECT_THAT(FieldSeenWith(api->Token()), IsSupersetOf({"Ann 25", "Bob 30"}));
+}
+
+TEST_F(ServerTest, PastItsLargestSizeLetsPlayersReplaceTheirRunsButTakesNoNewAccountsOrTracks) {
+    Drive("Bob", 30);
+    const auto bob = api->Token();
+    const auto ann = LogInAs("Ann");
+    EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, SampleRun(27))));
+    EXPECT_TRUE(Await(api->UpdateAdventure(ann, "Level0-1", 2, SampleRun(2, false))));
+    server.reset();
+    // Full up to its size for new data, with an eighth more for what is there: a page or so, and no long run.
+    const auto used = Database(server_data.path() / "server.db", "").UsedSize();
+    StartServer([&](Options& options) { options.max_database_size = used; });
+
+    EXPECT_EQ(LogInAs("Ann"), ann);
+    EXPECT_EQ(Fetch("PUT", "/championships/" + ann + "/Level0-1/2", SampleRun(25).ToString()).status, 200);
+    const struct {
+        const char* what;
+        std::string method, path, body;
+    } refused[] = {
+        {"a new account", "POST", "/auth/login", API::ToJson(API::LoginRequest{"Cy", "secret"})},
+        {"a new track", "PUT", "/championships/" + ann + "/Level3_lms/2", SampleRun(40, true, "Level3_lms").ToString()},
+        {"a longer run than the file has room for", "PUT", "/adventures/" + ann + "/Level0-1/2",
+         SampleRun(1000).ToString()},
+    };
+    for (const auto& [what, method, path, body] : refused) {
+        SCOPED_TRACE(what);
+        const auto reply = Fetch(method, path, body);
+        EXPECT_EQ(reply.status, 507);
+        EXPECT_THAT(reply.body, HasSubstr("storage is full"));
+    }
+    EXPECT_THAT(FieldSeenWith(bob), ElementsAre("Ann 25"));
+    EXPECT_EQ(Await(api->GetAdventure(ann, "Level0-1")).value().data.runtime, 2);
+
+    StartServer();
+    for (const auto& [what, method, path, body] : refused) EXPECT_EQ(Fetch(method, path, body).status, 200) << what;
+}
+
+TEST_F(ServerTest, TheProgramTakesItsLargestSizeInMiBOrGiB) {
+    const auto program = Assets::ShareFolder() / "../../bin/zentrail-server";
+    for (const char* size : {"0", "-1", "2TiB", "1.5GiB", "lots", "2000000GiB"}) {
+        const auto command = fmt::format("'{}' --data '{}' --max-db-size '{}' 2>&1", program.string(),
+                                         server_data.path().string(), size);
+        std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+        std::string said(1000, '\0');
+        said.resize(std::fread(said.data(), 1, said.size(), output.get()));
+        EXPECT_EQ(WEXITSTATUS(pclose(output.release())), 1) << size;
+        EXPECT_THAT(said,
+                    HasSubstr(fmt::format("--max-db-size needs a size such as 512MiB or 4GiB, not \"{}\"", size)));
+    }
+
+    server.reset();
+    Database(server_data.path() / "server.db",
+             "CREATE TABLE filler (data); INSERT INTO filler VALUES (zeroblob(3 << 20));");
+    const auto address = ReplaceAll(url, "http://", "");
+    const auto login = API::ToJson(API::LoginRequest{"Cy", "secret"});
+    for (const auto& [size, status] : {std::pair{"2", 507}, std::pair{"2MiB", 507}, std::pair{"1GiB", 200}}) {
+        const ServerProgram running(server_data.path(), address, "", fmt::format("--max-db-size {}", size));
+        EXPECT_EQ(Fetch("POST", "/auth/login", login).status, status) << size;
+    }
+}
+
+TEST(SessionTest, EverySessionLetsItsUserInWhenTheFileCannotGrow) {
+    const TempFolder folder;
+    const auto file = folder.path() / "server.db";
+    std::vector<std::pair<std::string, int>> sessions;
+    {
+        Store store(file, 1);
+        for (int user = 1; user <= 200; ++user) {
+            for (int i = 0; i < 4; ++i) sessions.emplace_back(store.OpenSession(user), user);
+        }
+        for (const auto& [token, user] : sessions) EXPECT_EQ(store.SessionUser(token), user);
+        store.CloseSession(sessions.back().first);
+        EXPECT_FALSE(store.SessionUser(sessions.back().first));
+    }
+    // Those that the file had no room for end with the server.
+    Store store(file, 1);
+    const auto kept = std::ranges::count_if(
+        sessions, [&](const auto& session) { return store.SessionUser(session.first) == session.second; });
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, std::ssize(sessions) - 1);
 }
 
 /// A connection that sends its request a little at a time, as slowly as it likes.

@@ -16,6 +16,14 @@
 
 namespace zentrail {
 
+/// Whether a program's peak memory tells of the program itself: the sanitizers shadow every byte and hold freed memory
+/// back, so under them it says little.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kMemoryIsMeasured = false;
+#else
+inline constexpr bool kMemoryIsMeasured = true;
+#endif
+
 /// The real zentrail-server, which runs until it is stopped or this object kills it without warning.
 class ServerProgram {
 public:
@@ -28,7 +36,11 @@ public:
                                          program.string(), data.string(), address, options);
         output_.reset(popen(command.c_str(), "r"));
         char url[100] = "";
-        if (std::fscanf(output_.get(), "%d Listening on %99s", &pid_, url) != 2) throw Error("no server started");
+        if (std::fscanf(output_.get(), "%d Listening on %99s", &pid_, url) != 2) {
+            std::string said;
+            for (int letter = 0; (letter = std::fgetc(output_.get())) != EOF;) said += static_cast<char>(letter);
+            throw Error("no server started: {}", said);
+        }
         url_ = url;
     }
     ~ServerProgram() {

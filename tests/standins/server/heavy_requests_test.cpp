@@ -122,7 +122,9 @@ TEST_F(HeavyRequestsTest, ChecksOfTheLargestUploadsLeaveOtherRequestsAnswered) {
     }
     EXPECT_EQ(stored, sent);
     // Each worker holds the parts of one upload at a time: its body, document, ghost and samples.
-    EXPECT_LT(PeakMemoryKiB(program.Pid()), 384 << 10);
+    if (kMemoryIsMeasured) {
+        EXPECT_LT(PeakMemoryKiB(program.Pid()), 384 << 10);
+    }
     for (std::size_t i = 0; i < drivers.size(); ++i) {
         const auto reply = Send("GET", fmt::format("/championships/{}/Level0-1", drivers[i].id), "", reader.token);
         auto run = largest;
@@ -170,7 +172,9 @@ TEST_F(HeavyRequestsTest, DeepAndWideBodiesAreRefusedBeforeTheyAreBuilt) {
     }
     // Each of the bodies is in memory a few times over on its way, but none becomes a document, which would take tens
     // of megabytes.
-    EXPECT_LT(PeakMemoryKiB(program.Pid()), 160 << 10);
+    if (kMemoryIsMeasured) {
+        EXPECT_LT(PeakMemoryKiB(program.Pid()), 160 << 10);
+    }
     EXPECT_TRUE(IsAnswered(reader));
     EXPECT_TRUE(program.Stop(std::chrono::seconds(5)));
 }

@@ -24,9 +24,11 @@ std::vector<std::string> PathSegments(const std::string& target) {
     return segments;
 }
 
-void Send(const Reply& reply, httplib::Response& response) {
+/// Moves the body, which may hold several ghosts, rather than copy it.
+void Send(Reply reply, httplib::Response& response) {
     response.status = reply.status;
-    response.set_content(reply.body, "application/json; charset=utf-8");
+    response.body = std::move(reply.body);
+    response.set_header("Content-Type", "application/json; charset=utf-8");
 }
 
 /// The library's own limit only covers bodies that state their size and are not compressed.

@@ -131,8 +131,8 @@ std::string RawRequest(std::string_view method, std::string_view path, std::stri
         method, path, token, body.size(), body);
 }
 
-std::pair<int, std::string> Ask(int port, const std::string& request) {
-    const int socket = Connect(port, 5);
+std::pair<int, std::string> Ask(int port, const std::string& request, std::chrono::seconds patience) {
+    const int socket = Connect(port, static_cast<int>(patience.count()));
     std::string answer;
     if (socket >= 0 && SendWhole(socket, request)) {
         char buffer[64 * 1024];
@@ -148,7 +148,8 @@ std::pair<int, std::string> Ask(int port, const std::string& request) {
 
 std::pair<std::string, std::string> FloodLogIn(int port, const std::string& name) {
     const auto login = APIRecords::ToJson(APIRecords::LoginRequest{name, "a password of " + name});
-    const auto [status, body] = Ask(port, RawRequest("POST", "/auth/login", "", login));
+    // Hashing a password is slow on purpose.
+    const auto [status, body] = Ask(port, RawRequest("POST", "/auth/login", "", login), std::chrono::seconds(30));
     if (status != 200) throw Error("cannot log in as {}: {} {}", name, status, body);
     const auto session = APIRecords::FromJson<APIRecords::LoginResponse>(body);
     return {session.token, session.user.id};

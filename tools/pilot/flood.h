@@ -63,8 +63,9 @@ std::string RawRequest(std::string_view method, std::string_view path, std::stri
                        std::string_view body = "");
 
 /// Sends a request on a connection of its own to the server on `port` of this machine, and returns the answer's status
-/// and body; a status of 0 if none came within a few seconds.
-std::pair<int, std::string> Ask(int port, const std::string& request);
+/// and body; a status of 0 if it stalled for longer than `patience`.
+std::pair<int, std::string> Ask(int port, const std::string& request,
+                                std::chrono::seconds patience = std::chrono::seconds(5));
 
 /// Logs in as `name`, whose account is made at its first use; returns the session's token and the account's id.
 std::pair<std::string, std::string> FloodLogIn(int port, const std::string& name);

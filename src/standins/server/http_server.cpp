@@ -1,13 +1,16 @@
 #include "standins/server/http_server.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zentrail::server {
 namespace {
 
 /// Each worker has one request under way and two waiting: enough that none waits for the next to come in, and few
-/// enough that a request behind a full queue is answered long before its client gives up.
+/// enough that a request behind a full queue is answered long before its client gives up. A server of few workers,
+/// such as the game's own, still has room for all that a game sends at once.
 constexpr std::size_t kQueuedPerWorker = 2;
+constexpr std::size_t kFewestQueued = 16;
 
 /// Runs each task on the thread that accepts connections, which only hands them to the intake.
 class AtOnce : public httplib::TaskQueue {
@@ -62,7 +65,7 @@ private:
 }  // namespace
 
 HttpServer::HttpServer(std::size_t threads, Intake::Clock::duration deadline, std::size_t most_body)
-    : intake_(std::make_unique<Intake>(deadline, most_body, threads * kQueuedPerWorker)) {
+    : intake_(std::make_unique<Intake>(deadline, most_body, std::max(threads * kQueuedPerWorker, kFewestQueued))) {
     new_task_queue = [this] { return new AtOnce([this] { Drain(); }); };
     for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }

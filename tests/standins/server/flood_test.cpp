@@ -12,6 +12,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// The sanitizers make the server several times slower, and the memory of their own says nothing of the server's.
+constexpr int kSlowdown = 6;
+constexpr bool kIsMemoryOurs = false;
+#else
+constexpr int kSlowdown = 1;
+constexpr bool kIsMemoryOurs = true;
+#endif
+constexpr auto kPatience = 5s * kSlowdown;
+
 /// The real program, flooded by one account with whole requests whose answers are never read, while another player
 /// goes on. Its memory stays below a few hundred MiB, and its open files at its limit of connections and a few more.
 class FloodTest : public EngineTest {
@@ -25,13 +35,14 @@ protected:
 
     /// Answered at all within a few seconds, not how soon.
     bool IsAnswered(const std::pair<std::string, std::string>& player) const {
-        return Ask(Port(), RawRequest("GET", "/users/" + player.second, player.first)).first == 200;
+        return Ask(Port(), RawRequest("GET", "/users/" + player.second, player.first), kPatience).first == 200;
     }
 
-    /// While the flood goes on, another player is answered, the server holds no more than its bounds, and it stops
-    /// when it is asked to.
-    void ExpectAnotherPlayerServed(const Flood& flood) {
+    /// While `clients` send `request` and never read the answers, another player is answered, the server holds no more
+    /// than its bounds, and it stops when it is asked to.
+    void ExpectAnotherPlayerServedDuring(const std::string& request, int clients) {
         const auto ann = FloodLogIn(Port(), "Ann");
+        const Flood flood(Port(), program->Pid(), request, clients, 20s);
         for (int attempt = 0; attempt < 3; ++attempt) {
             std::this_thread::sleep_for(1s);
             EXPECT_TRUE(IsAnswered(ann)) << attempt;
@@ -39,9 +50,11 @@ protected:
         const auto figures = flood.Figures();
         SCOPED_TRACE(figures.ToJson());
         EXPECT_GT(figures.requests, 50);
-        EXPECT_LT(figures.peak_mib, kMostMebibytes);
+        if (kIsMemoryOurs) {
+            EXPECT_LT(figures.peak_mib, kMostMebibytes);
+        }
         EXPECT_LT(figures.most_files, kMostFiles);
-        EXPECT_TRUE(program->Stop(5s));
+        EXPECT_TRUE(program->Stop(kPatience));
     }
 
     TempFolder server_data;
@@ -50,10 +63,12 @@ protected:
 
 TEST_F(FloodTest, WholeUploadsOnEightConnectionsThatAreNeverReadLeaveRoomForOthers) {
     const auto [token, id] = FloodLogIn(Port(), "Flood");
-    const auto upload = RawRequest("PUT", "/championships/" + id + "/Level0-1/2", token, LargeUpload());
+    // Its ghost is no ghost, so that each one is refused soon after it is read, and they pile up only where they wait.
+    APIRecords::RunData run = SampleRun(30);
+    run.SetBytes(std::string(1'400'000, 'g'));
+    const auto upload = RawRequest("PUT", "/championships/" + id + "/Level0-1/2", token, run.ToString());
     ASSERT_GT(upload.size(), 1'800'000u);
-    const Flood flood(Port(), program->Pid(), upload, 8, 20s);
-    ExpectAnotherPlayerServed(flood);
+    ExpectAnotherPlayerServedDuring(upload, 8);
 }
 
 TEST_F(FloodTest, SixteenClientsThatNeverReadTheirLargeOpponentsHoldUpNobody) {
@@ -62,7 +77,7 @@ TEST_F(FloodTest, SixteenClientsThatNeverReadTheirLargeOpponentsHoldUpNobody) {
         const auto run = RawRequest("PUT", "/championships/" + id + "/Level0-1/2", token, SampleRun(30).ToString());
         ASSERT_EQ(Ask(Port(), run).first, 200);
     }
-    ASSERT_TRUE(program->Stop(4s));
+    ASSERT_TRUE(program->Stop(kPatience));
     {
         // As a database that an older server filled with the largest ghosts it took.
         server::Database database(server_data.path() / "server.db", "");
@@ -79,8 +94,7 @@ TEST_F(FloodTest, SixteenClientsThatNeverReadTheirLargeOpponentsHoldUpNobody) {
     ASSERT_EQ(status, 200);
     ASSERT_GT(answer.size(), 4 * 1'800'000u);
 
-    const Flood flood(Port(), program->Pid(), ask, 16, 20s);
-    ExpectAnotherPlayerServed(flood);
+    ExpectAnotherPlayerServedDuring(ask, 16);
 }
 
 }  // namespace

@@ -151,25 +151,33 @@ std::deque<Intake::Held>::iterator Intake::NextInLine() {
 }
 
 void Intake::Answer(int socket, std::string answer) {
-    const std::lock_guard lock(mutex_);
-    const auto node = under_way_.extract(socket);
-    if (node.empty()) return;
-    Held held = std::move(node.mapped());
-    has_work_.notify_one();
-    buffered_ -= std::exchange(held.counted, 0);
+    decltype(under_way_)::node_type node;
+    {
+        const std::lock_guard lock(mutex_);
+        node = under_way_.extract(socket);
+        if (node.empty()) return;
+        buffered_ -= std::exchange(node.mapped().counted, 0);
+        has_work_.notify_one();
+    }
+    Held& held = node.mapped();
     held.deadline = Clock::now() + deadline_;
     held.bytes = std::move(answer);
     held.is_answer = true;
-    if (SendMore(held)) return;
-    if (!MakeRoom(held.bytes.size(), &held)) {
+    // Most answers go out whole at once, with no need to hold up the others.
+    const bool is_sent = SendMore(held);
+
+    const std::lock_guard lock(mutex_);
+    if (is_sent) {
+        Forget(held);
+    } else if (!MakeRoom(held.bytes.size(), &held)) {
         Cut(held.socket);
         Forget(held);
-        return;
+    } else {
+        held.counted = held.bytes.size();
+        buffered_ += held.counted;
+        sending_.push_back(std::move(held));
+        Wake();
     }
-    held.counted = held.bytes.size();
-    buffered_ += held.counted;
-    sending_.push_back(std::move(held));
-    Wake();
 }
 
 void Intake::Stop() {
@@ -227,6 +235,7 @@ void Intake::Poll(std::unique_lock<std::mutex>& lock) {
     for (Held& held : sending_) {
         if (IsDropped(held)) continue;
         if (has_event(held) && SendMore(held)) {
+            Forget(held);
             held.socket = -1;
         } else if (now >= held.deadline) {
             Drop(held);
@@ -264,7 +273,7 @@ bool Intake::SendMore(Held& held) {
     if (sent > 0) held.sent += static_cast<std::size_t>(sent);
     if (sent > 0 && held.sent < held.bytes.size()) return false;
     Close(held.socket);
-    return Forget(held);
+    return true;
 }
 
 /// When the queue is full, the player who holds the most requests waiting and under way loses their largest, the

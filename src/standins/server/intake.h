@@ -70,7 +70,7 @@ private:
     void Poll(std::unique_lock<std::mutex>& lock);
     /// Whether the connection is done with here: queued or closed.
     bool Receive(Held& held);
-    /// Whether the answer has gone out whole or the connection is closed.
+    /// Whether the answer has gone out whole or the connection is closed, and so the connection is done with.
     bool SendMore(Held& held);
     void Queue(Held held);
     /// The request that a worker is to take next; none if every one waits for others of its session.

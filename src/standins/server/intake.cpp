@@ -25,7 +25,7 @@ constexpr std::size_t kMostPending = 512;
 constexpr std::size_t kMostBuffered = 64 * 1024 * 1024;
 constexpr std::size_t kMostHeadSize = 16 * 1024;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-/// Of the requests of one session, how many may be under way at once: more than the game ever sends at a time.
+/// Of the requests of one session, how many may be under way at once; the others wait in the queue.
 constexpr std::size_t kMostUnderWayForOne = 4;
 /// How long the answers under way at a stop may take to go out.
 constexpr auto kLastAnswers = std::chrono::seconds(1);

@@ -16,8 +16,8 @@ namespace zentrail::server {
 
 /// Holds each connection from its acceptance until its answer has gone out, so that no client holds a worker for
 /// longer than its request takes to handle. One thread of its own reads each request whole, head and body, by a
-/// deadline, and sends each answer without blocking by another; the whole requests wait for the workers in a short
-/// queue. The bytes held at every step count against one bound, and every connection against one limit.
+/// deadline, and sends each answer without blocking, by another deadline; the whole requests wait for the workers in a
+/// short queue. The bytes held at every step count against one bound, and every connection against one limit.
 class Intake {
 public:
     using Clock = std::chrono::steady_clock;

@@ -49,6 +49,7 @@ public:
 
     const std::string& Url() const { return url_; }
     std::string Address() const { return url_.substr(url_.rfind('/') + 1); }
+    int Port() const { return std::stoi(url_.substr(url_.rfind(':') + 1)); }
     int Pid() const { return pid_; }
 
     /// Sends SIGTERM, as Ctrl+C or a service manager would, and returns the program's exit status if it ended within

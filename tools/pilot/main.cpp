@@ -7,6 +7,7 @@
 #include "engine/core/error.h"
 #include "pilot/bench.h"
 #include "pilot/career_survey.h"
+#include "pilot/flood.h"
 #include "pilot/house_field.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
@@ -119,6 +120,17 @@ void AddCareerMode(CLI::App& app) {
         ->check(CLI::Range(1, 20));
 }
 
+void AddFloodMode(CLI::App& app) {
+    static FloodSetup setup;
+    CLI::App& mode = *app.add_subcommand(
+        "flood", "Flood a game server on this machine with whole uploads that are never read, and print what it held");
+    mode.callback([] { fmt::print("{}\n", RunFlood(setup).ToJson()); });
+    mode.add_option("--port", setup.port, "The server's port on 127.0.0.1")->required();
+    mode.add_option("--pid", setup.pid, "The server's process")->required();
+    mode.add_option("--clients", setup.clients, "Connections at once")->check(CLI::Range(1, 64));
+    mode.add_option("--seconds", setup.seconds, "How long")->check(CLI::Range(1, 120));
+}
+
 }  // namespace
 }  // namespace zentrail
 
@@ -132,6 +144,7 @@ int main(int argc, char** argv) try {
     zentrail::AddBenchMode(app);
     zentrail::AddHouseRunsMode(app);
     zentrail::AddCareerMode(app);
+    zentrail::AddFloodMode(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

@@ -1,13 +1,16 @@
 #include "standins/server/http_server.h"
 
+#include <algorithm>
 #include <utility>
-
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace zentrail::server {
 namespace {
+
+/// Each worker has one request under way and two waiting: enough that none waits for the next to come in, and few
+/// enough that a request behind a full queue is answered long before its client gives up. A server of few workers,
+/// such as the game's own, still has room for all that a game sends at once.
+constexpr std::size_t kQueuedPerWorker = 2;
+constexpr std::size_t kFewestQueued = 16;
 
 /// Runs each task on the thread that accepts connections, which only hands them to the intake.
 class AtOnce : public httplib::TaskQueue {
@@ -21,19 +24,15 @@ private:
     std::function<void()> on_shutdown_;
 };
 
-/// A request that has been read whole, and the connection that its answer goes back on by a deadline.
+/// A request that has been read whole, and the answer that is written for it, to be sent by the intake.
 class ReadRequest : public httplib::Stream {
 public:
-    ReadRequest(socket_t socket, const std::string& request, Intake::Clock::time_point deadline)
-        : socket_(socket), request_(request), deadline_(deadline) {}
+    ReadRequest(socket_t socket, const std::string& request) : socket_(socket), request_(request) {}
+
+    std::string& Answer() { return answer_; }
 
     bool is_readable() const override { return read_ < request_.size(); }
-
-    bool is_writable() const override {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Intake::Clock::now()).count();
-        pollfd polled{socket_, POLLOUT, 0};
-        return wait > 0 && poll(&polled, 1, static_cast<int>(wait)) > 0 && (polled.revents & POLLOUT) != 0;
-    }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* bytes, size_t size) override {
         const auto count = request_.copy(bytes, size, read_);
@@ -42,8 +41,8 @@ public:
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        if (!is_writable()) return -1;
-        return send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        answer_.append(bytes, size);
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -60,27 +59,24 @@ private:
     socket_t socket_;
     const std::string& request_;
     std::size_t read_ = 0;
-    Intake::Clock::time_point deadline_;
+    std::string answer_;
 };
 
 }  // namespace
 
 HttpServer::HttpServer(std::size_t threads, Intake::Clock::duration deadline, std::size_t most_body)
-    : deadline_(deadline), workers_(threads) {
+    : intake_(std::make_unique<Intake>(deadline, most_body, std::max(threads * kQueuedPerWorker, kFewestQueued))) {
     new_task_queue = [this] { return new AtOnce([this] { Drain(); }); };
-    intake_ = std::make_unique<Intake>(
-        [this](int socket, std::string request) {
-            workers_.enqueue([this, socket, request = std::move(request)] { Answer(socket, request); });
-        },
-        deadline, most_body);
+    for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }
 
 HttpServer::~HttpServer() { Drain(); }
 
 void HttpServer::Drain() {
     if (std::exchange(is_drained_, true)) return;
+    intake_->Stop();
+    workers_.clear();
     intake_.reset();
-    workers_.shutdown();
 }
 
 bool HttpServer::process_and_close_socket(socket_t socket) {
@@ -88,12 +84,15 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
     return true;
 }
 
-void HttpServer::Answer(socket_t socket, const std::string& request) {
-    ReadRequest stream(socket, request, Intake::Clock::now() + deadline_);
+void HttpServer::Work() {
+    while (auto work = intake_->Next()) intake_->Answer(work->socket, Answer(work->socket, work->request));
+}
+
+std::string HttpServer::Answer(socket_t socket, const std::string& request) {
+    ReadRequest stream(socket, request);
     bool is_closed = false;
     process_request(stream, true, is_closed, [](httplib::Request&) {});
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
+    return std::move(stream.Answer());
 }
 
 }  // namespace zentrail::server

@@ -3,6 +3,7 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -60,6 +61,11 @@ Options OptionsFor(const std::string& folder, const std::string& address, const 
 
 /// Serves until SIGINT or SIGTERM. They are blocked first, so that the server's threads leave them to this one.
 int Serve(const Options& options) {
+    // Runs and answers of megabytes come and go on every worker. The allocator would keep what each thread freed for
+    // that thread, so the peak would grow with the number of workers rather than with what the bounds let in: blocks
+    // of 256 KiB and more are mapped on their own and given back when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
     sigset_t stop_signals;
     sigemptyset(&stop_signals);
     for (const int signal : {SIGINT, SIGTERM}) sigaddset(&stop_signals, signal);

@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "online/api/api_records.h"
+#include "pilot/flood.h"
 #include "support/engine_test.h"
 #include "support/sample_ghost.h"
 #include "support/server_program.h"
@@ -39,15 +40,6 @@ R::RunData LargestRun() {
     R::RunData run{.platform = "Linux", .finished = false, .car = 2, .runtime = 3599.9f};
     run.SetBytes(PackGhost(GhostPayload(ghost)));
     return run;
-}
-
-/// The kilobytes of memory that the process has held at most: its high-water mark.
-std::size_t PeakMemoryKiB(int pid) {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return ParseInt(Split(line.substr(6), 'k').front()).value_or(0);
-    }
-    return 0;
 }
 
 /// The real server program, spoken to over loopback as the game speaks to it.
@@ -123,7 +115,7 @@ TEST_F(HeavyRequestsTest, ChecksOfTheLargestUploadsLeaveOtherRequestsAnswered) {
     EXPECT_EQ(stored, sent);
     // Each worker holds the parts of one upload at a time: its body, document, ghost and samples.
     if (kMemoryIsMeasured) {
-        EXPECT_LT(PeakMemoryKiB(program.Pid()), 384 << 10);
+        EXPECT_LT(PeakMebibytesOf(program.Pid()), 384);
     }
     for (std::size_t i = 0; i < drivers.size(); ++i) {
         const auto reply = Send("GET", fmt::format("/championships/{}/Level0-1", drivers[i].id), "", reader.token);
@@ -173,7 +165,7 @@ TEST_F(HeavyRequestsTest, DeepAndWideBodiesAreRefusedBeforeTheyAreBuilt) {
     // Each of the bodies is in memory a few times over on its way, but none becomes a document, which would take tens
     // of megabytes.
     if (kMemoryIsMeasured) {
-        EXPECT_LT(PeakMemoryKiB(program.Pid()), 160 << 10);
+        EXPECT_LT(PeakMebibytesOf(program.Pid()), 160);
     }
     EXPECT_TRUE(IsAnswered(reader));
     EXPECT_TRUE(program.Stop(std::chrono::seconds(5)));

@@ -61,10 +61,10 @@ Options OptionsFor(const std::string& folder, const std::string& address, const 
 
 /// Serves until SIGINT or SIGTERM. They are blocked first, so that the server's threads leave them to this one.
 int Serve(const Options& options) {
-    // Runs and answers of megabytes come and go on every worker. The allocator would keep what each thread freed for
-    // that thread, so the peak would grow with the number of workers rather than with what the bounds let in: blocks
-    // of 256 KiB and more are mapped on their own and given back when freed.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Runs and answers of megabytes come and go on every worker. With a heap for each thread, the allocator would keep
+    // what each one freed for it alone, and the peak would grow with the number of workers rather than with what the
+    // bounds let in. One heap serves them all about as fast.
+    mallopt(M_ARENA_MAX, 1);
 
     sigset_t stop_signals;
     sigemptyset(&stop_signals);

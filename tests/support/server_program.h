@@ -34,14 +34,15 @@ public:
         const auto program = Assets::ShareFolder() / "../../bin/zentrail-server";
         const auto command = fmt::format("echo $$; exec {} '{}' --data '{}' --listen {} {} 2>&1", launcher,
                                          program.string(), data.string(), address, options);
-        output_.reset(popen(command.c_str(), "r"));
-        char url[100] = "";
-        if (std::fscanf(output_.get(), "%d Listening on %99s", &pid_, url) != 2) {
-            std::string said;
-            for (int letter = 0; (letter = std::fgetc(output_.get())) != EOF;) said += static_cast<char>(letter);
-            throw Error("no server started: {}", said);
+        // A port that another server has just given up may be held for a moment by a connection of another test.
+        for (int tries = 1;; ++tries) {
+            const std::string said = Launch(command);
+            if (said.empty()) return;
+            if (tries == 20 || said.find("cannot listen") == std::string::npos) {
+                throw Error("no server started: {}", said);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        url_ = url;
     }
     ~ServerProgram() {
         if (pid_ > 0) kill(pid_, SIGKILL);
@@ -66,6 +67,20 @@ public:
     }
 
 private:
+    /// Nothing once the program listens; else what it said before it ended.
+    std::string Launch(const std::string& command) {
+        output_.reset(popen(command.c_str(), "r"));
+        char url[100] = "";
+        if (std::fscanf(output_.get(), "%d Listening on %99s", &pid_, url) == 2) {
+            url_ = url;
+            return {};
+        }
+        pid_ = 0;
+        std::string said;
+        for (int letter = 0; (letter = std::fgetc(output_.get())) != EOF;) said += static_cast<char>(letter);
+        return said.empty() ? "nothing" : said;
+    }
+
     std::unique_ptr<FILE, int (*)(FILE*)> output_{nullptr, pclose};
     int pid_ = 0;
     std::string url_;

@@ -138,9 +138,7 @@ std::deque<Intake::Held>::iterator Intake::NextInLine() {
     auto next = queued_.end();
     std::size_t fewest = 0;
     for (auto one = queued_.begin(); one != queued_.end(); ++one) {
-        const auto is_theirs = [&](const Held& other) { return other.token == one->token; };
-        const auto under_way =
-            static_cast<std::size_t>(std::ranges::count_if(under_way_ | std::views::values, is_theirs));
+        const std::size_t under_way = UnderWay(one->token);
         const bool may_go = one->token.empty() || under_way < kMostUnderWayForOne;
         if (may_go && (next == queued_.end() || under_way < fewest)) {
             next = one;
@@ -289,10 +287,14 @@ void Intake::Queue(Held held) {
     has_work_.notify_one();
 }
 
+std::size_t Intake::UnderWay(std::string_view token) const {
+    const auto is_theirs = [&](const Held& one) { return one.token == token; };
+    return static_cast<std::size_t>(std::ranges::count_if(under_way_ | std::views::values, is_theirs));
+}
+
 std::size_t Intake::Share(std::string_view token) const {
     const auto is_theirs = [&](const Held& one) { return one.token == token; };
-    return static_cast<std::size_t>(std::ranges::count_if(queued_, is_theirs) +
-                                    std::ranges::count_if(under_way_ | std::views::values, is_theirs));
+    return static_cast<std::size_t>(std::ranges::count_if(queued_, is_theirs)) + UnderWay(token);
 }
 
 bool Intake::IsWhole(Held& held) const {

@@ -77,6 +77,8 @@ private:
     std::deque<Held>::iterator NextInLine();
     /// How many requests of the session are waiting or under way.
     std::size_t Share(std::string_view token) const;
+    /// How many requests of the session are under way.
+    std::size_t UnderWay(std::string_view token) const;
     bool IsWhole(Held& held) const;
     void ReadHead(Held& held) const;
 

@@ -13,7 +13,6 @@ namespace {
 
 using Handling = httplib::Server::HandlerResponse;
 
-constexpr std::size_t kMaxBodySize = kMaxRunBodySize;
 constexpr std::size_t kMaxTargetSize = 1024;
 
 /// Splits before it unescapes, so that an escaped slash stays inside its segment.
@@ -95,8 +94,8 @@ int Bind(httplib::Server& http, const Options& options) {
 }  // namespace
 
 Server::Server(Options options)
-    : http_(std::make_unique<HttpServer>(options.threads, options.request_deadline, kMaxBodySize)) {
-    http_->set_payload_max_length(kMaxBodySize);
+    : http_(std::make_unique<HttpServer>(options.threads, options.request_deadline, kMaxRunBodySize)) {
+    http_->set_payload_max_length(kMaxRunBodySize);
     http_->set_tcp_nodelay(true);
     // An idle connection would hold a thread, and hold up the shutdown.
     http_->set_keep_alive_max_count(1);

@@ -27,7 +27,8 @@ private:
 /// A request that has been read whole, and the answer that is written for it, to be sent by the intake.
 class ReadRequest : public httplib::Stream {
 public:
-    ReadRequest(socket_t socket, const std::string& request) : socket_(socket), request_(request) {}
+    explicit ReadRequest(const Intake::Work& work)
+        : socket_(work.socket), request_(work.request), address_(work.address) {}
 
     std::string& Answer() { return answer_; }
 
@@ -46,7 +47,7 @@ public:
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        ip.clear();
+        ip = address_;
         port = 0;
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
@@ -58,6 +59,7 @@ public:
 private:
     socket_t socket_;
     const std::string& request_;
+    const std::string& address_;
     std::size_t read_ = 0;
     std::string answer_;
 };
@@ -85,11 +87,11 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
 }
 
 void HttpServer::Work() {
-    while (auto work = intake_->Next()) intake_->Answer(work->socket, Answer(work->socket, work->request));
+    while (auto work = intake_->Next()) intake_->Answer(work->socket, Answer(*work));
 }
 
-std::string HttpServer::Answer(socket_t socket, const std::string& request) {
-    ReadRequest stream(socket, request);
+std::string HttpServer::Answer(const Intake::Work& work) {
+    ReadRequest stream(work);
     bool is_closed = false;
     process_request(stream, true, is_closed, [](httplib::Request&) {});
     return std::move(stream.Answer());

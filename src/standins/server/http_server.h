@@ -25,7 +25,7 @@ private:
 
     bool process_and_close_socket(socket_t socket) override;
     void Work();
-    std::string Answer(socket_t socket, const std::string& request);
+    std::string Answer(const Intake::Work& work);
 
     std::unique_ptr<Intake> intake_;
     std::vector<std::jthread> workers_;

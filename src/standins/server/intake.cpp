@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -83,6 +84,26 @@ void RefuseAsBusy(int socket) { Refuse(socket, "503 Service Unavailable", "The s
 
 bool IsDropped(const auto& held) { return held.socket < 0; }
 
+/// The IP address of the connection's peer, IPv4 without the IPv6 prefix that a dual-stack socket gives it.
+std::string PeerAddress(int socket) {
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
+    char text[INET6_ADDRSTRLEN] = {};
+    if (peer.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(&peer)->sin_addr, text, sizeof text);
+        return text;
+    }
+    if (peer.ss_family != AF_INET6) return {};
+    const auto& address = reinterpret_cast<sockaddr_in6*>(&peer)->sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&address)) {
+        inet_ntop(AF_INET, &address.s6_addr[12], text, sizeof text);
+    } else {
+        inet_ntop(AF_INET6, &address, text, sizeof text);
+    }
+    return text;
+}
+
 }  // namespace
 
 Intake::Intake(Clock::duration deadline, std::size_t most_body, std::size_t most_queued)
@@ -113,7 +134,8 @@ void Intake::Add(int socket) {
         RefuseAsBusy(socket);
         return;
     }
-    reading_.push_back({.socket = socket, .deadline = Clock::now() + deadline_, .order = arrivals_++});
+    reading_.push_back(
+        {.socket = socket, .deadline = Clock::now() + deadline_, .order = arrivals_++, .address = PeerAddress(socket)});
     ++connections_;
     Wake();
 }
@@ -125,7 +147,7 @@ std::optional<Intake::Work> Intake::Next() {
     if (is_stopping_) return std::nullopt;
     Held held = std::move(*next);
     queued_.erase(next);
-    Work work{held.socket, std::move(held.bytes)};
+    Work work{held.socket, std::move(held.bytes), held.address};
     under_way_.emplace(held.socket, std::move(held));
     return work;
 }

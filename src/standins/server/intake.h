@@ -22,10 +22,11 @@ class Intake {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// A whole request, and the connection that its answer goes back on.
+    /// A whole request, the connection that its answer goes back on, and the address of the peer that sent it.
     struct Work {
         int socket;
         std::string request;
+        std::string address;
     };
 
     /// A body that states a larger size than `most_body` is not waited for. At most `most_queued` whole requests wait
@@ -62,6 +63,8 @@ private:
         std::size_t body_size = 0;
         /// The session that it is for, which tells one player's requests from another's.
         std::string token;
+        /// The peer's IP address, such as "127.0.0.2" or "::1".
+        std::string address;
         bool is_answer = false;
         std::size_t sent = 0;
     };

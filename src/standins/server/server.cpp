@@ -39,7 +39,7 @@ std::optional<std::string> ReadBody(const httplib::ContentReader& read, std::siz
 }
 
 Request WithoutBody(const httplib::Request& request) {
-    return {request.method, PathSegments(request.target), request.get_header_value("Token"), ""};
+    return {request.method, PathSegments(request.target), request.get_header_value("Token"), "", request.remote_addr};
 }
 
 /// Sends every request to `handle`, and gives the library's own refusals an error record. A body is read only as far

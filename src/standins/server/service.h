@@ -19,6 +19,8 @@ struct Request {
     std::vector<std::string> path;
     std::string token;
     std::string body;
+    /// The IP address of the client that sent it, such as "127.0.0.2".
+    std::string address;
 };
 
 /// A status and its JSON body.

@@ -47,6 +47,9 @@ void SetServer(GameOptions& game, const std::string& url) {
     game.server_url = url;
 }
 
+/// Says why the game ends, in the one line that a terminal shows.
+void Complain(const std::exception& error) { std::cerr << "zentrail: " << error.what() << std::endl; }
+
 /// An error's one line, as a sentence of its own.
 std::string Sentence(std::string line) {
     if (!line.empty()) line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
@@ -89,9 +92,10 @@ int Main(int argc, char** argv) {
     try {
         Play(game, window);
     } catch (const DataFolder::InUse& in_use) {
-        // Started from the desktop's menu, the game has no terminal to say this on.
+        // A player in a terminal reads it at once; one who started the game from the desktop's menu has only the box.
+        Complain(in_use);
         ShowErrorBox(fmt::format("{} cannot start", AppInfo::Name()), Sentence(in_use.what()));
-        throw;
+        return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }
@@ -100,6 +104,6 @@ int Main(int argc, char** argv) {
 }  // namespace zentrail
 
 int main(int argc, char** argv) try { return zentrail::Main(argc, argv); } catch (const std::exception& error) {
-    std::cerr << "zentrail: " << error.what() << '\n';
+    zentrail::Complain(error);
     return EXIT_FAILURE;
 }

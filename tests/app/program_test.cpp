@@ -30,14 +30,14 @@ protected:
     Outcome Launch(std::string_view options, std::string_view variables = "") const {
         const std::string command = fmt::format(
             "cd '{}' && env -u DISPLAY -u HOME XDG_DATA_HOME=\"$PWD\" SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null {} "
-            "timeout 120 '{}' {} 2>&1",
-            folder.path().string(), variables, program.string(), options);
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-        const int status = pclose(pipe);
-        return {WEXITSTATUS(status), output};
+            "timeout 120 '{}' {} >'{}' 2>&1",
+            folder.path().string(), variables, program.string(), options, output.string());
+        const int status = std::system(command.c_str());
+        return {WEXITSTATUS(status), OutputSoFar()};
     }
+
+    /// What the program that runs now, or ran last, has written.
+    std::string OutputSoFar() const { return fs::exists(output) ? ReadFile(output) : ""; }
 
     static void ExpectRefusal(const Outcome& outcome, const std::string& culprit) {
         EXPECT_EQ(outcome.status, 1) << outcome.output;
@@ -46,6 +46,8 @@ protected:
     }
 
     TempFolder folder;
+    TempFolder outputs;
+    const fs::path output = outputs.path() / "output.txt";
     fs::path program = Assets::ShareFolder() / "../../bin/zentrail";
 };
 
@@ -136,17 +138,19 @@ private:
 };
 
 TEST_F(ProgramTest, ASecondStartOnTheDesktopSaysWhyInABox) {
-    if (!VirtualDisplay::CanBeMade()) GTEST_SKIP() << "needs Xvfb, xwininfo and xdotool";
+    ASSERT_TRUE(VirtualDisplay::CanBeMade()) << "needs Xvfb, xwininfo and xdotool, which ./test installs";
     const VirtualDisplay display;
-    ASSERT_FALSE(display.Name().empty());
+    if (display.Name().empty()) GTEST_SKIP() << "Xvfb cannot open a display here";
     const DataFolder in_use(folder.path() / "busy");
 
     auto second = std::async(std::launch::async, [&] {
         return Launch("--data busy", fmt::format("DISPLAY={} SDL_VIDEODRIVER=x11", display.Name()));
     });
     const std::string box = display.AwaitWindow("Zentrail cannot start");
-    ASSERT_FALSE(box.empty()) << "no box showed";
+    ASSERT_FALSE(box.empty()) << "no box showed; the desktop draws it in the fonts of xfonts-base";
     EXPECT_EQ(second.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout) << "the box did not wait";
+    EXPECT_THAT(OutputSoFar(), AllOf(StartsWith("zentrail: "), HasSubstr("busy is in use")))
+        << "the terminal heard nothing while the box was up";
     display.PressReturn(box);
     ExpectRefusal(second.get(), "busy is in use");
 }

@@ -1,8 +1,8 @@
 #include "content/level/race_overlays.h"
 
+#include "content/kit/sorting.h"
 #include "content/kit/theme.h"
 #include "content/level/race_order.h"
-#include "content/race_screens/flourishes.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_renderer.h"
 #include "engine/ui/canvas.h"
@@ -66,8 +66,8 @@ void AddCaption(Object& hint, std::string text, Vec2 position, float size, Color
 }  // namespace
 
 void NameTagLayer(Object& root) {
-    root.Add<Canvas>();
-    root.Add<GiveWayToResult>();
+    // Beneath the popups, the result's among them, which the tags stay under for as long as the race scene lasts.
+    root.Add<Canvas>(sorting::kScreen);
 
     // A tag at the edge of this area is still whole, and clear of the counters above and the pedals below.
     Object& area = root.AddChild("Area");

@@ -24,8 +24,9 @@ void NameTag::OnLateFrame() {
     const NameTagManager& manager = *NameTagManager::Instance;
     const Vec2 car_on_screen = manager.Camera().WorldToScreen(target->Position()).xy();
     const float scale = manager.Canvas().ScaleFactor();
-    const Vec2 place = manager.Area().WorldRect().Clamp(car_on_screen + Offset * scale);
-    object().SetPosition(place);
+    const Vec3 wanted = Vec3(car_on_screen) + Offset * scale;
+    const Vec2 place = manager.Area().WorldRect().Clamp(wanted.xy());
+    object().SetPosition({place, wanted.z});
     const float beyond = car_on_screen.x - place.x;
     side_ = std::abs(beyond) < kBeside * scale ? 0 : (beyond < 0 ? -1 : 1);
 

@@ -25,8 +25,8 @@ public:
     Ref<Text> nameText;
     Ref<CanvasGroup> canvas;
 
-    /// From the car's place on the screen, in reference units.
-    Vec2 Offset{10, 100};
+    /// From the car's place on the screen, in reference units; the depth is kept for the tag's own.
+    Vec3 Offset{10, 100, 0};
 
     void ChangeName(const std::string& name);
     void ChangeTarget(Object& car) { target = car; }

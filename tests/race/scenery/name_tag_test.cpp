@@ -17,6 +17,15 @@ float Expected(At at, float over_car, float low, float high) {
     return at == At::kCar ? over_car : (at == At::kLow ? low : high);
 }
 
+/// A tag made without the race's template, which gives its tags an offset of their own.
+NameTag& PlainTag(const NameTagManager& manager, Object& target) {
+    Object& holder = manager.Area().AddChild("Plain Tag");
+    NameTag& tag = holder.Add<NameTag>();
+    tag.canvas = holder.Add<CanvasGroup>();
+    tag.ChangeTarget(target);
+    return tag;
+}
+
 TEST_F(NameTags, StandOverTheirCarsWithinTheAreaAndFadeOnlyWithTheGapToThePlayer) {
     struct Case {
         const char* car;
@@ -24,6 +33,8 @@ TEST_F(NameTags, StandOverTheirCarsWithinTheAreaAndFadeOnlyWithTheGapToThePlayer
         At x, y;
         float alpha;
         bool fades = true;
+        /// Not from the template: it stands off its car by the default (10, 100) reference units.
+        bool plain = false;
     };
     // Several of these stand on the same spot, or on the player's own tag, and no tag may give way to another.
     const Case cases[] = {
@@ -41,13 +52,14 @@ TEST_F(NameTags, StandOverTheirCarsWithinTheAreaAndFadeOnlyWithTheGapToThePlayer
         {"below the view", {10, -200}, At::kCar, At::kLow, 1},
         {"beyond the right edge and above", {900, 200}, At::kHigh, At::kHigh, 1},
         {"beyond the left edge and below", {-60, -200}, At::kLow, At::kLow, 1},
+        {"11 m ahead, with the default offset", {11, 0}, At::kCar, At::kCar, 0.3f, false, true},
     };
     Enter();
     const NameTagManager& manager = *NameTagManager::Instance;
     std::vector<std::pair<Object*, NameTag*>> tags;
     for (const Case& row : cases) {
         Object& rival = Scenes::Spawn(row.car);
-        NameTag& tag = manager.CreateNameTag(rival, row.car, row.fades);
+        NameTag& tag = row.plain ? PlainTag(manager, rival) : manager.CreateNameTag(rival, row.car, row.fades);
         // Only the fading may move a tag's alpha away from this.
         tag.canvas->alpha = 0.3f;
         tags.emplace_back(&rival, &tag);
@@ -64,7 +76,8 @@ TEST_F(NameTags, StandOverTheirCarsWithinTheAreaAndFadeOnlyWithTheGapToThePlayer
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const auto& [rival, tag] = tags[i];
         const Case& row = cases[i];
-        const Vec2 over_car = manager.Camera().WorldToScreen(rival->Position()).xy() + tag->Offset * scale;
+        const Vec2 offset = row.plain ? Vec2{10, 100} : tag->Offset.xy();
+        const Vec2 over_car = manager.Camera().WorldToScreen(rival->Position()).xy() + offset * scale;
         const Vec2 place = tag->object().Position().xy();
         EXPECT_NEAR(place.x, Expected(row.x, over_car.x, area.min.x, area.max.x), 0.5f) << row.car;
         EXPECT_NEAR(place.y, Expected(row.y, over_car.y, area.min.y, area.max.y), 0.5f) << row.car;

@@ -1,10 +1,14 @@
 #include "race/screens/game_over_gui.h"
 
+#include <algorithm>
+
 #include "engine/ui/text.h"
 #include "foundation/scene_names.h"
 #include "foundation/wallet/shop_gui.h"
 #include "meta/home/level_gui.h"
 #include "meta/wallet/money_handler.h"
+#include "pilot/sight.h"
+#include "race/scenery/name_tag.h"
 #include "race/screens/game_play_controller.h"
 #include "race/screens/racing_controller.h"
 #include "race/screens/receive_gui_popup_game_over.h"
@@ -132,6 +136,20 @@ TEST_F(ResultTest, AWinLeadsThroughTheChestToTheExperiencePopup) {
     EXPECT_EQ(Scenes::ActiveName(), scene_names::kHome);
     EXPECT_FALSE(game_over_GUI::Instance);
     EXPECT_TRUE(level_GUI::Instance->object().IsActiveInHierarchy());
+}
+
+TEST_F(ResultTest, NameTagsStayUpBeneathTheResult) {
+    Enter();
+    Object& rival = Scenes::Spawn("Rival");
+    NameTagManager::Instance->CreateNameTag(rival, "Ann Rival", false);
+    CrashAt(300);
+    rival.SetPosition(car().Position() + Vec3(3, 1));
+    pilot.Wait(2);
+
+    const std::vector<std::string> texts = sight::VisibleTexts();
+    const auto tag = std::ranges::find(texts, "Ann Rival");
+    ASSERT_NE(tag, texts.end()) << "the tag gave way to the result";
+    EXPECT_LT(tag, std::ranges::find(texts, "OPEN")) << "the tag is drawn over the result";
 }
 
 TEST_F(ResultTest, AReplayStartsWithAFullTankAndNothingOfTheLastResult) {

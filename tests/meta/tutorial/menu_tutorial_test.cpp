@@ -51,6 +51,24 @@ TEST_F(MenuTutorialTest, TheChampionshipHintWaitsForTheGiftAndLeavesAHand) {
     EXPECT_TRUE(Hints().championshipPointerHand->IsActive());
 }
 
+TEST_F(MenuTutorialTest, TheChampionshipHandWaitsWhileTheGiftIsOwedOrItsRewardIsUp) {
+    StartWithout({kFirstBonus, kChampPointerShown});
+    struct Step {
+        const char* moment;
+        const char* control;
+        bool hand;
+    };
+    // The hint panel was shown long ago; only the gift and the reward that it pays may keep the hand down.
+    for (const auto& [moment, control, hand] :
+         {Step{"the gift is offered", "TAKE", false}, Step{"the gift's reward is up", "OK", false},
+          Step{"the reward is put away", nullptr, true}}) {
+        EXPECT_EQ(Hints().championshipPointerHand->IsActive(), hand) << moment;
+        if (control == nullptr) break;
+        pilot.Tap(control);
+        pilot.Wait(1);
+    }
+}
+
 TEST_F(MenuTutorialTest, TheUpgradeHandStaysUntilAnUpgradeIsTried) {
     StartWithout({kUpgradePanelShown, kUpgradePointerShown});
     pilot.Tap("GARAGE");

@@ -23,8 +23,8 @@ namespace {
 constexpr float kShareForCar = 0.6f;
 constexpr int kMostCandidates = 3;
 
-/// A car that rolls on after the end of its race is recorded for this long at most.
-constexpr double kLongestRunOut = 6;
+/// After a finish the car brakes for up to 5 s and stands as long again before the mode takes its recording.
+constexpr double kLongestRunOut = 12;
 
 RaceSetup UpgradedWithin(int budget, RaceSetup setup) {
     setup.level = UpgradeCar::kMaxLevel;
@@ -64,14 +64,9 @@ Lap DriveLap(Pilot& pilot, const Course& course, const RaceSetup& setup, const D
     EnterRace(pilot, setup);
     const RaceResult result = DriveRace(pilot, driver);
 
-    // Stopped here, the recorder leaves the mode nothing to upload.
+    // The mode stops the recorder once the car has come to rest, as it does before an upload.
     auto& recorder = *CarController::Instance->object().Root().FindInChildren<GhostRecorder>();
-    const double ended_at = Time::Now();
-    const auto is_resting = [&] {
-        return CarController::Instance->body->Velocity().Length() < 1 || Time::Now() > ended_at + kLongestRunOut;
-    };
-    pilot.WaitUntil(is_resting, "the car to stop");
-    recorder.StopRecording();
+    pilot.WaitUntil([&] { return !recorder.IsRecording(); }, "the car to stop", kLongestRunOut);
     return {setup, result.end == "finish", result.seconds, recorder.Record()};
 }
 

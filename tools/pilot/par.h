@@ -26,7 +26,7 @@ struct Lap {
     GhostData recording;
 };
 
-/// Races the course alone, and records until the car has come to rest.
+/// Races the course alone; the recording is what the mode takes for its upload once the car has come to rest.
 Lap DriveLap(Pilot& pilot, const Course& course, const RaceSetup& setup, const Driver& driver = Driver());
 
 /// The coins that a player may have spent on a car by a track: as many as the tracks up to that one cost.

@@ -424,6 +424,22 @@ TEST_F(ServerTest, RefusesARunFromAPlatformThatTheGameDoesNotName) {
     EXPECT_EQ(Await(api->GetChampionship(ann, "Level0-1")).value().data.platform, run.platform);
 }
 
+TEST_F(ServerTest, LogsARefusedRunWithItsReasonItsAccountAndTheAddressThatSentIt) {
+    const auto ann = LogInAs("Ann");
+    auto run = SampleRun(30);
+    run.car = -7;
+    httplib::Client client(url);
+    client.set_interface("127.0.0.2");
+    const auto reply = client.Put("/championships/" + ann + "/Level0-1/2", {{"Token", api->Token()}}, run.ToString(),
+                                  "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 400);
+    EXPECT_EQ(log.Count(fmt::format("Server: refused a run from 127.0.0.2 for account {} (Ann): The run's car is not "
+                                    "one of the game's cars",
+                                    ann)),
+              1);
+}
+
 TEST_F(ServerTest, ServesTheSoundRunsOfADatabaseThatAnOlderServerFilledWithBadOnes) {
     Drive("Ann", 27);
     Drive("Bob", 30);

@@ -15,6 +15,7 @@
 #include "online/modes/last_man_standing_manager.h"
 #include "online/modes/online_mode_manager.h"
 #include "race/modes/game_mode_manager.h"
+#include "standins/server/run_parts.h"
 
 namespace zentrail::server {
 namespace {
@@ -180,6 +181,7 @@ std::optional<std::string> ProblemWithRun(const APIRecords::RunData& run, std::s
     }
     const auto ghost = ReadGhost(container);
     if (!ghost) return "The run's ghost is not readable";
+    if (auto problem = ProblemWithParts(run, *ghost)) return problem;
 
     const float recorded = ghost->frames.back().timestamp / 1000;
     if (!(run.runtime <= recorded + kTimeTolerance && run.runtime >= recorded - kLongestRunOut - kTimeTolerance)) {

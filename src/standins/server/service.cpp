@@ -134,7 +134,9 @@ Service::Service(Options options)
       hashing_(options_.hash_threads),
       store_(OpenStore(options_.data_folder / "server.db", options_.max_database_size)),
       house_(OpenHouseRuns(options_.house_runs)),
-      random_(options_.seed) {}
+      random_(options_.seed),
+      refusals_(options_.clock,
+                [this](int user) { return Locked([&] { return store_.FindUser(user); }).value().username; }) {}
 
 Reply Service::Handle(const Request& request) {
     if (request.body.size() > MaxBodySize(request)) return Reply::Refusal(413, "The body is too large");
@@ -239,7 +241,7 @@ std::string Service::GetRun(const Request& request, RunKind kind) {
     return run->ToString();
 }
 
-std::string Service::PutRun(const Request& request, RunKind kind, int user) {
+std::string Service::PutRun(const Request& request, RunKind kind, int user) try {
     Require(ParseInt(request.path[1]) == user, 403, "Not your run");
     const auto& level = request.path[2];
     const auto version = ParseInt(request.path[3]);
@@ -248,6 +250,9 @@ std::string Service::PutRun(const Request& request, RunKind kind, int user) {
     const auto run = Body<R::RunData>(request);
     if (const auto problem = ProblemWithRun(run, level)) throw Refused(400, *problem);
     return IdReply(Locked([&] { return store_.OfferRun({kind, user, level, *version}, run); }));
+} catch (const Refused& refused) {
+    refusals_.Note(request.address, user, refused.what());
+    throw;
 }
 
 /// Players come first; house drivers only take the places that are left. Each run is read under a lock of its own, so

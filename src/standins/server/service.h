@@ -9,6 +9,7 @@
 #include "standins/server/hash_pool.h"
 #include "standins/server/house_runs.h"
 #include "standins/server/options.h"
+#include "standins/server/refusal_log.h"
 #include "standins/server/store.h"
 
 namespace zentrail::server {
@@ -74,6 +75,7 @@ private:
     Store store_;
     HouseRuns house_;
     std::mt19937 random_;
+    RefusalLog refusals_;
 };
 
 }  // namespace zentrail::server

@@ -9,10 +9,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "content/data/car_catalog.h"
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "meta/garage/upgrade_car.h"
+#include "online/account/name_check.h"
 #include "online/api/api.h"
 #include "standins/server/database.h"
 #include "standins/server/house_runs.h"
@@ -281,6 +284,17 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
     }
     braked.SetBytes(PackGhost(GhostPayload(standing)));
 
+    const auto with_parts = [](const std::function<void(API::RunData&, GhostData&)>& spoil) {
+        auto run = SampleRun(27);
+        auto drive = SampleDrive(27);
+        spoil(run, drive);
+        run.SetBytes(PackGhost(GhostPayload(drive)));
+        return run.ToString();
+    };
+    const int cars = static_cast<int>(Cars().size());
+    const int paints_of_the_car = static_cast<int>(Cars()[2].paints.size());
+    const int wheels = static_cast<int>(Wheels().size());
+
     const auto ghost = GhostPayload(SampleDrive(27));
     auto later = SampleDrive(27);
     later.version = 3;
@@ -328,6 +342,27 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
         {"level0-1/2", with_time(26)},
         {"Level1000-0/2", with_time(26)},
         {"Level0-1%20/2", with_time(26)},
+        // Values and parts that the game's catalogue does not have.
+        {"Level0-1/2", with_parts([](auto& run, auto&) {
+             run.car = -7;
+             run.engine = 999;
+             run.control = -3;
+         })},
+        {"Level0-1/2", with_parts([=](auto& run, auto& drive) { run.car = drive.car = cars; })},
+        {"Level0-1/2", with_parts([](auto& run, auto& drive) { run.car = drive.car = -1; })},
+        {"Level0-1/2", with_parts([](auto& run, auto&) { run.engine = UpgradeCar::kMaxLevel + 1; })},
+        {"Level0-1/2", with_parts([](auto& run, auto&) { run.control = -1; })},
+        {"Level0-1/2", with_parts([](auto&, auto& drive) { drive.car = 3; })},
+        {"Level0-1/2", with_parts([=](auto&, auto& drive) { drive.paint = paints_of_the_car; })},
+        {"Level0-1/2", with_parts([](auto&, auto& drive) { drive.paint = -1; })},
+        {"Level0-1/2", with_parts([=](auto&, auto& drive) { drive.wheel = wheels; })},
+        {"Level0-1/2", with_parts([](auto&, auto& drive) { drive.wheel = -1; })},
+        {"Level0-1/2", with_parts([](auto&, auto& drive) {
+             for (auto& frame : drive.frames) frame.states.pop_back();
+         })},
+        {"Level0-1/2", with_parts([](auto&, auto& drive) {
+             for (auto& frame : drive.frames) frame.states.push_back(frame.states[0]);
+         })},
     };
     for (const auto& [place, body] : uploads) {
         SCOPED_TRACE(place + " " + body.substr(body.find("\"runtime\""), 30));
@@ -342,6 +377,67 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
     const auto coming_to_rest = API::FromJson<API::RunData>(with_time(26.5f, braked));
     EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, coming_to_rest)));
     EXPECT_THAT(FieldSeenWith(cy_token), ElementsAre("Ann 26.5", "Bob 30"));
+}
+
+TEST_F(ServerTest, KeepsARunInEveryCarOfTheGameInItsLastPaintOnTheLastWheel) {
+    const auto ann = LogInAs("Ann");
+    for (int car = 0; car < std::ssize(Cars()); ++car) {
+        SCOPED_TRACE(car);
+        const float runtime = 40.0f - static_cast<float>(car);
+        auto drive = SampleDrive(runtime);
+        drive.car = car;
+        drive.paint = static_cast<int>(Cars()[car].paints.size()) - 1;
+        drive.wheel = static_cast<int>(Wheels().size()) - 1;
+        auto run = SampleRun(runtime);
+        run.car = car;
+        run.engine = run.control = car % 2 == 0 ? UpgradeCar::kMaxLevel : 0;
+        run.SetBytes(PackGhost(GhostPayload(drive)));
+        EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, run)));
+        EXPECT_EQ(Await(api->GetChampionship(ann, "Level0-1")).value().data.car, car);
+    }
+}
+
+TEST_F(ServerTest, RefusesARunFromAPlatformThatTheGameDoesNotName) {
+    const auto ann = LogInAs("Ann");
+    const std::string names[] = {
+        "",
+        "linux",
+        "Linux ",
+        "Android",
+        "House",
+        std::string("Linux\0", 6),
+        "\x1b[2J" + std::string(20'000, 'x') + "\u202E",
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(LoggedName(name.substr(0, 20)));
+        auto run = SampleRun(30);
+        run.platform = name;
+        const auto reply = Fetch("PUT", "/championships/" + ann + "/Level0-1/2", run.ToString());
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_THAT(API::FromJson<API::ErrorResponse>(reply.body).error, HasSubstr("platform"));
+    }
+    EXPECT_FALSE(Await(api->GetChampionship(ann, "Level0-1")));
+
+    auto run = SampleRun(30);
+    run.platform = Platform::Current().Device().system;
+    EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, run)));
+    EXPECT_EQ(Await(api->GetChampionship(ann, "Level0-1")).value().data.platform, run.platform);
+}
+
+TEST_F(ServerTest, LogsARefusedRunWithItsReasonItsAccountAndTheAddressThatSentIt) {
+    const auto ann = LogInAs("Ann");
+    auto run = SampleRun(30);
+    run.car = -7;
+    httplib::Client client(url);
+    client.set_interface("127.0.0.2");
+    const auto reply = client.Put("/championships/" + ann + "/Level0-1/2", {{"Token", api->Token()}}, run.ToString(),
+                                  "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 400);
+    EXPECT_EQ(log.Count(fmt::format("Server: refused a run from 127.0.0.2 for account {} (Ann): The run's car is not "
+                                    "one of the game's cars",
+                                    ann)),
+              1);
 }
 
 TEST_F(ServerTest, ServesTheSoundRunsOfADatabaseThatAnOlderServerFilledWithBadOnes) {

@@ -41,7 +41,7 @@ TEST_F(RefusalLogTest, WritesTheReasonTheAccountAndTheAddressOfARefusalWithEvery
               1);
 
     spoiling.Note(std::string(20'000, '1'), 12, std::string(20'000, 'r'));
-    EXPECT_EQ(log.Count(std::string(64, '1') + " for account 12"), 1);
+    EXPECT_EQ(log.Count(fmt::format("{} for account 12", std::string(64, '1'))), 1);
     EXPECT_EQ(log.Count(std::string(257, 'r')), 0);
     EXPECT_EQ(log.Count(std::string(256, 'r')), 1);
 }

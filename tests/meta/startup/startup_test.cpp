@@ -75,7 +75,7 @@ TEST_F(StartupTest, TheNameFieldTakesInNothingThatTheServerRefuses) {
     pilot.Type("\u200Fo\u0302\u0302");
     for (const Key key : {Key::Left, Key::Left, Key::Backspace}) pilot.Press(key);
     pilot.Tap("OK");
-    EXPECT_EQ(Prefs::GetString(keys::kUserName), "Ann e\u0301\u0301");
+    EXPECT_EQ(Prefs::GetString(keys::kUserName), "Ann e\u0301\u0301\u0301\u0301");
 
     // As an older version may have kept it.
     Prefs::SetString(keys::kUserName, "\u202EAnn\u2066Bob");

@@ -12,6 +12,12 @@ constexpr double kBlinkSeconds = 1;
 
 bool IsControlCode(char32_t character) { return character < 0x20 || (character >= 0x7F && character < 0xA0); }
 
+/// How many characters at the end of `text` are those at the end of `tail`.
+int CommonEndLength(std::u32string_view text, std::u32string_view tail) {
+    return static_cast<int>(std::mismatch(text.rbegin(), text.rend(), tail.rbegin(), tail.rend()).first -
+                            text.rbegin());
+}
+
 }  // namespace
 
 void InputField::SetValue(std::string_view text) {
@@ -83,10 +89,11 @@ void InputField::Replace(int from, int to, std::u32string text) {
     std::u32string line = is_all_selected_ ? U"" : DecodeUtf8(Value());
     from = std::min(from, static_cast<int>(line.size()));
     line.erase(from, to - from);
-    if (filter) text = DecodeUtf8(filter(EncodeUtf8(text)));
     if (character_limit > 0) text = text.substr(0, std::max(character_limit - static_cast<int>(line.size()), 0));
+    const std::u32string after = line.substr(from);
+    // The filter sees the whole line, so that a mark or a joiner on a key of its own is judged with its neighbours.
     SetValue(EncodeUtf8(line.insert(from, text)));
-    MoveCaret(from + static_cast<int>(text.size()));
+    MoveCaret(Length() - CommonEndLength(DecodeUtf8(Value()), after));
 }
 
 }  // namespace zentrail

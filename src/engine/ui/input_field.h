@@ -21,7 +21,8 @@ public:
     /// In characters; 0 is no limit.
     int character_limit = 0;
 
-    /// Takes out of every new value, typed, pasted or set, what the field must not hold; none keeps all.
+    /// Takes out of every new value, typed, pasted or set, what the field must not hold; none keeps all. It is given
+    /// the whole text, never the typed part alone.
     std::function<std::string(std::string_view)> filter;
 
     /// Raised with the text whenever it changes, and when Enter is pressed.
@@ -48,7 +49,8 @@ private:
     void Edit();
     void MoveCaret(int index);
 
-    /// Puts `text` in place of the selection or else of the characters from `from` to `to`, as far as there is room.
+    /// Puts `text` in place of the selection or else of the characters from `from` to `to`, as far as there is room,
+    /// and the caret after what of it the filter kept.
     void Replace(int from, int to, std::u32string text);
 
     static inline Ref<InputField> focused_;

@@ -2,6 +2,7 @@
 #include "foundation/scene_names.h"
 #include "online/account/user_name.h"
 #include "support/game_test.h"
+#include "support/name_cases.h"
 
 namespace zentrail {
 namespace {
@@ -62,6 +63,8 @@ TEST_F(StartupTest, NamesAreCountedAndCutInCharacters) {
     EXPECT_FALSE(sight::TapPoint("close"));
 
     pilot.Type("éééééééééééé and more");
+    pilot.Press(Key::Home);
+    pilot.Type("X");
     pilot.Tap("OK");
     EXPECT_EQ(Prefs::GetString(keys::kUserName), "小明éééééééééééé");
 }
@@ -75,12 +78,46 @@ TEST_F(StartupTest, TheNameFieldTakesInNothingThatTheServerRefuses) {
     pilot.Type("\u200Fo\u0302\u0302");
     for (const Key key : {Key::Left, Key::Left, Key::Backspace}) pilot.Press(key);
     pilot.Tap("OK");
-    EXPECT_EQ(Prefs::GetString(keys::kUserName), "Ann e\u0301\u0301");
+    EXPECT_EQ(Prefs::GetString(keys::kUserName), "Ann e\u0301\u0301\u0301\u0301");
 
     // As an older version may have kept it.
     Prefs::SetString(keys::kUserName, "\u202EAnn\u2066Bob");
     UserName::OpenNamePanel();
     pilot.Expect("AnnBob");
+}
+
+TEST_F(StartupTest, KeepsANameAsTypedKeyByKeyAndRefusesOneThatShowsNothing) {
+    GoHome(pilot);
+    for (const auto& typed : name_cases::kTypedNames) {
+        SCOPED_TRACE(typed.Whole());
+        UserName::OpenNamePanel();
+        pilot.Expect("YOUR NAME");
+        for (const std::string& key : typed.keys) pilot.Type(key);
+        pilot.Tap("OK");
+        EXPECT_EQ(SettledScene(), "Home");
+        EXPECT_EQ(Prefs::GetString(keys::kUserName), typed.Whole());
+    }
+    for (const std::string& blank : name_cases::kBlankNames) {
+        SCOPED_TRACE(blank);
+        UserName::OpenNamePanel();
+        pilot.Expect("YOUR NAME");
+        pilot.Type(blank);
+        pilot.Expect("3 to 14 characters");
+        EXPECT_FALSE(sight::TapPoint("OK"));
+        pilot.Tap("close");
+        EXPECT_EQ(SettledScene(), "Home");
+    }
+}
+
+TEST_F(StartupTest, TheCaretStaysAfterWhatTheFieldKeptOfAKeyPress) {
+    OpenNameScreen();
+    pilot.Type("Ann");
+    pilot.Press(Key::Left);
+    pilot.Type("\u202Ex");
+    for (int i = 0; i < 5; ++i) pilot.Type("\u0301");
+    pilot.Type("y");
+    pilot.Tap("OK");
+    EXPECT_EQ(Prefs::GetString(keys::kUserName), "Anx\u0301\u0301\u0301\u0301yn");
 }
 
 TEST_F(StartupTest, ARenameCountsOnlyWhenConfirmed) {

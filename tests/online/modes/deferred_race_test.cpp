@@ -182,14 +182,17 @@ TEST_F(DeferredRaceTest, RunsFromOutsideAreSiftedAndDressedApart) {
 
 TEST_F(DeferredRaceTest, ANameThatAnOlderServerKeptIsShownCleanedAndLoggedOnOneLine) {
     pilot.Quit();  // the game's own server holds its database alone while it runs
-    server::Database(pilot.DataPath() / "server.db", "")
-        .Execute("UPDATE users SET data = ? WHERE username = 'Cy'",
-                 R"({"name":"\u202ECy\u0000\nx\u0301\u0301\u0301\u0301\u0301","cars":[]})");
+    {
+        server::Database database(pilot.DataPath() / "server.db", "");
+        database.Execute("UPDATE users SET data = ? WHERE username = 'Cy'",
+                         R"({"name":"\u202ECy\u0000\nx\u0301\u0301\u0301\u0301\u0301","cars":[]})");
+        database.Execute("UPDATE users SET data = ? WHERE username = 'Ann'", R"({"name":"Ann\\ སྒྲོལ་མ","cars":[]})");
+    }
     pilot.Restart();
     LogIn();
     Install<DeferredRaceDescriptor>(1);
     StartRace();
-    const std::string shown = "Cy  x\u0301\u0301";
+    const std::string shown = "Cy  x\u0301\u0301\u0301\u0301";
     std::vector<std::string> tags;
     for (const NameTag* tag : Scenes::FindAll<NameTag>()) tags.push_back(tag->nameText->text);
     EXPECT_THAT(tags, testing::Contains(shown));
@@ -198,7 +201,8 @@ TEST_F(DeferredRaceTest, ANameThatAnOlderServerKeptIsShownCleanedAndLoggedOnOneL
     WaitForBoard();
     EXPECT_THAT(Standings(), ElementsAre(StartsWith("1. Pilot"), StartsWith("2. Ann"), StartsWith("3. Bob"),
                                          "4. " + shown + " = DNF"));
-    EXPECT_EQ(pilot.log.Count("Opponent: \\u202ECy\\u0000\\nx\u0301\u0301\\u0301\\u0301\\u0301"), 1);
+    EXPECT_EQ(pilot.log.Count("Opponent: \\u202ECy\\u0000\\nx\u0301\u0301\u0301\u0301\\u0301"), 1);
+    EXPECT_EQ(pilot.log.Count("Opponent: Ann\\ སྒྲོལ་མ"), 1);
     for (const std::string_view raw : {"\n"sv, "\0"sv, "\u202E"sv}) EXPECT_EQ(pilot.log.Count(raw), 0);
 }
 

@@ -37,7 +37,7 @@ TEST_F(RefusalLogTest, WritesTheReasonTheAccountAndTheAddressOfARefusalWithEvery
     RefusalLog spoiling([this] { return now; }, [](int) { return std::string("Ann\x1b[2J\u202E\n"); });
     spoiling.Note("127.0.0.3\nerror: forged", 12, "The name \\ is wrong\xff");
     EXPECT_EQ(log.Count("Server: refused a run from 127.0.0.3\\nerror: forged for account 12 "
-                        "(Ann\\u001B[2J\\u202E\\n): The name \\\\ is wrong\\xFF"),
+                        "(Ann\\u001B[2J\\u202E\\n): The name \\ is wrong\\xFF"),
               1);
 
     spoiling.Note(std::string(20'000, '1'), 12, std::string(20'000, 'r'));

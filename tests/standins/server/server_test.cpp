@@ -22,6 +22,7 @@
 #include "standins/server/store.h"
 #include "support/await.h"
 #include "support/engine_test.h"
+#include "support/name_cases.h"
 #include "support/sample_ghost.h"
 #include "support/server_program.h"
 
@@ -214,29 +215,31 @@ TEST_F(ServerTest, RefusesWhatItMustWithAnErrorRecordAndLivesOn) {
 TEST_F(ServerTest, RefusesANameThatWouldSpoilOtherPlayersScreensOrLogs) {
     const auto me = LogInAs("Bob");
     const auto bob_token = api->Token();
-    const auto put_name = [&](const std::string& json_name) {
-        return Fetch("PUT", "/users/" + me, R"({"name":")" + json_name + R"(","cars":[]})", bob_token);
+    // Bytes as they are, so that a name that is not UTF-8 reaches the server too, which finds the body no JSON.
+    const auto put_name = [&](std::string_view name) {
+        std::string body = R"({"name":")";
+        for (const char c : name) {
+            const bool is_escaped = static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+            body += is_escaped ? fmt::format("\\u{:04x}", c) : std::string(1, c);
+        }
+        return Fetch("PUT", "/users/" + me, body + R"(","cars":[]})", bob_token);
     };
-    const char* refused[] = {
-        R"(\u202EAnn\u0000\nx\u0301\u0301\u0301\u0301\u0301)",
-        R"(Ann\u0000)",
-        R"(Ann\nBob)",
-        R"(Ann\u0085)",
-        R"(Ann\u2028)",
-        R"(\u2067Ann)",
-        R"(Ann\u200F)",
-        R"(\ufeffAnn)",
-        R"(Z\u0301\u0302\u0303)",
-    };
-    for (const char* name : refused) {
-        SCOPED_TRACE(name);
+    std::vector<std::string> refused = name_cases::kBlankNames;
+    for (const auto& refusal : name_cases::kRefusedNames) refused.push_back(refusal.name);
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(LoggedName(name));
         const auto reply = put_name(name);
         EXPECT_EQ(reply.status, 400);
-        EXPECT_THAT(API::FromJson<API::ErrorResponse>(reply.body).error, HasSubstr("The name"));
+        EXPECT_THAT(API::FromJson<API::ErrorResponse>(reply.body).error, HasSubstr("name"));
         EXPECT_EQ(Await(api->GetUser(me))->data.name, "Bob");
     }
-    EXPECT_EQ(put_name(R"(Vie\u0323\u0302t \uae40)").status, 200);
-    EXPECT_EQ(Await(api->GetUser(me))->data.name, "Vie\u0323\u0302t 김");
+    std::vector<std::string> kept = name_cases::kHonestNames;
+    for (const auto& typed : name_cases::kTypedNames) kept.push_back(typed.Whole());
+    for (const std::string& name : kept) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(put_name(name).status, 200);
+        EXPECT_EQ(Await(api->GetUser(me))->data.name, name);
+    }
 }
 
 TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace zentrail::server {
+
+/// How deeply the arrays and objects of a JSON text nest, and how many values they hold: one for each array or object
+/// and one for each comma, which leaves out at most the first value of each. Found without parsing the text.
+struct Shape {
+    int depth = 0;
+    std::size_t values = 0;
+};
+
+Shape ShapeOf(std::string_view json);
+
+}  // namespace zentrail::server

@@ -12,6 +12,7 @@ struct Shape {
     std::size_t values = 0;
 };
 
+/// The shape of a JSON text, which need not be valid.
 Shape ShapeOf(std::string_view json);
 
 }  // namespace zentrail::server

@@ -28,9 +28,11 @@ public:
 
     /// How long until `key` may have another event; zero if it may now.
     ShareClock::duration Wait(const std::string& key, ShareClock::time_point now);
+    /// Counts an event of `key` at `now`, whatever its bound.
     void Add(const std::string& key, ShareClock::time_point now);
     /// Takes back the latest event of `key`, which did not happen after all.
     void GiveBack(const std::string& key);
+    /// Drops every event of `key`.
     void Forget(const std::string& key);
 
 private:

@@ -8,6 +8,7 @@
 #include "pilot/bench.h"
 #include "pilot/career_survey.h"
 #include "pilot/flood.h"
+#include "pilot/flood_accounts.h"
 #include "pilot/house_field.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
@@ -131,6 +132,17 @@ void AddFloodMode(CLI::App& app) {
     mode.add_option("--seconds", setup.seconds, "How long")->check(CLI::Range(1, 120));
 }
 
+void AddAccountFloodMode(CLI::App& app) {
+    static AccountFloodSetup setup;
+    CLI::App& mode = *app.add_subcommand(
+        "flood-accounts",
+        "Make new accounts from 127.0.0.2 while a returning player logs in from 127.0.0.3, and print the answers");
+    mode.callback([] { fmt::print("{}\n", RunAccountFlood(setup).ToJson()); });
+    mode.add_option("--port", setup.port, "The server's port on 127.0.0.1")->required();
+    mode.add_option("--clients", setup.clients, "Threads of the flood")->check(CLI::Range(1, 64));
+    mode.add_option("--seconds", setup.seconds, "How long")->check(CLI::Range(1, 120));
+}
+
 }  // namespace
 }  // namespace zentrail
 
@@ -145,6 +157,7 @@ int main(int argc, char** argv) try {
     zentrail::AddHouseRunsMode(app);
     zentrail::AddCareerMode(app);
     zentrail::AddFloodMode(app);
+    zentrail::AddAccountFloodMode(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

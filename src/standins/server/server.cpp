@@ -28,6 +28,7 @@ void Send(Reply reply, httplib::Response& response) {
     response.status = reply.status;
     response.body = std::move(reply.body);
     response.set_header("Content-Type", "application/json; charset=utf-8");
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
 }
 
 /// The library's own limit only covers bodies that state their size and are not compressed.

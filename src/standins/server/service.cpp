@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "online/account/name_check.h"
+#include "standins/server/json_shape.h"
 #include "standins/server/mediation_config.h"
 #include "standins/server/run_checks.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using R = APIRecords;
 
-constexpr std::size_t kMaxTextSize = 128;
 constexpr std::size_t kMaxRecordSize = 32 * 1024;
 constexpr int kMaxOpponents = 12;
 /// The game's largest body, a user's cars with their paints and wheels, nests 4 deep and holds fewer than 300 values.
@@ -41,36 +41,6 @@ bool Matches(const Request& request, std::string_view method, std::initializer_l
     return request.method == method && std::ranges::equal(request.path, path, fits);
 }
 
-/// How deeply the arrays and objects of a JSON text nest, and how many values they hold: one for each array or object
-/// and one for each comma, which leaves out at most the first value of each. Found without parsing the text.
-struct Shape {
-    int depth = 0;
-    std::size_t values = 0;
-};
-
-Shape ShapeOf(std::string_view json) {
-    Shape shape;
-    int depth = 0;
-    bool in_string = false;
-    bool escaped = false;
-    for (const char c : json) {
-        if (in_string) {
-            in_string = escaped || c != '"';
-            escaped = !escaped && c == '\\';
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            shape.depth = std::max(shape.depth, ++depth);
-            ++shape.values;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        } else if (c == ',') {
-            ++shape.values;
-        }
-    }
-    return shape;
-}
-
 /// A parser would build the whole document of a body, tens of times its size, before it could refuse it.
 void RequireSmallDocument(std::string_view body) {
     const auto shape = ShapeOf(body);
@@ -87,8 +57,6 @@ Record Body(const Request& request) {
         throw Refused(400, error.what());
     }
 }
-
-bool IsShortText(std::string_view text) { return !text.empty() && text.size() <= kMaxTextSize; }
 
 /// The records' reader takes a missing field as an empty one, which would wipe what is stored.
 bool HasFields(std::string_view body, std::initializer_list<const char*> keys) {
@@ -131,16 +99,17 @@ std::size_t MaxBodySize(const Request& request) {
 
 Service::Service(Options options)
     : options_(std::move(options)),
-      hashing_(options_.hash_threads),
       store_(OpenStore(options_.data_folder / "server.db", options_.max_database_size)),
       house_(OpenHouseRuns(options_.house_runs)),
       random_(options_.seed),
       refusals_(options_.clock,
-                [this](int user) { return Locked([&] { return store_.FindUser(user); }).value().username; }) {}
+                [this](int user) { return Locked([&] { return store_.FindUser(user); }).value().username; }),
+      logins_(options_, store_, mutex_) {}
 
 Reply Service::Handle(const Request& request) {
     if (request.body.size() > MaxBodySize(request)) return Reply::Refusal(413, "The body is too large");
     try {
+        if (Matches(request, "POST", {"auth", "login"})) return Login(request);
         return {200, Route(request)};
     } catch (const Refused& refused) {
         return Reply::Refusal(refused.status, refused.what());
@@ -156,7 +125,6 @@ Reply Service::Handle(const Request& request) {
 std::string Service::Route(const Request& request) {
     if (Matches(request, "GET", {"server-time"})) return ServerTime();
     if (Matches(request, "GET", {"api", "mediation", "*", "*", "*"})) return MediationConfig();
-    if (Matches(request, "POST", {"auth", "login"})) return Login(request);
 
     const auto user = Locked([&] { return store_.SessionUser(request.token); });
     Require(user.has_value(), 401, "Not logged in");
@@ -177,37 +145,9 @@ std::string Service::RouteLoggedIn(const Request& request, int user) {
     throw Refused(404, "No such endpoint");
 }
 
-/// Hashing is slow on purpose, so it is done outside the lock, on threads of its own.
-std::string Service::Login(const Request& request) {
+Reply Service::Login(const Request& request) {
     const auto [username, password] = Body<R::LoginRequest>(request);
-    Require(IsShortText(username) && IsShortText(password), 400, "A user name and a password are needed");
-
-    std::unique_lock lock(mutex_);
-    auto account = store_.FindAccount(username);
-    lock.unlock();
-    bool is_new = false;
-    if (!account) {
-        PasswordHash hash;
-        Hash([&] { hash = PasswordHash::Of(password, options_.hash_rounds); });
-        lock.lock();
-        store_.CreateAccount(username, hash);
-        account = store_.FindAccount(username).value();
-        lock.unlock();
-        is_new = account->password.salt == hash.salt;  // and not made at the same time by another request
-    }
-    bool matches = is_new;
-    if (!matches) Hash([&] { matches = account->password.Matches(password); });
-    Require(matches, 401, "Wrong password");
-
-    lock.lock();
-    const int id = account->id;
-    const R::LoginResponse response{store_.OpenSession(id), store_.FindUser(id).value(), store_.Runtimes(id)};
-    lock.unlock();
-    return R::ToJson(response);
-}
-
-void Service::Hash(std::function<void()> task) {
-    Require(hashing_.Run(std::move(task)), 503, "The server has too many logins at once; try again");
+    return logins_.LogIn(username, password, request.address);
 }
 
 std::string Service::Logout(const Request& request, int user) {

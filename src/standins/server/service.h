@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "standins/server/hash_pool.h"
 #include "standins/server/house_runs.h"
+#include "standins/server/logins.h"
 #include "standins/server/options.h"
 #include "standins/server/refusal_log.h"
 #include "standins/server/store.h"
@@ -24,10 +23,11 @@ struct Request {
     std::string address;
 };
 
-/// A status and its JSON body.
+/// A status, its JSON body and any headers beside the body's type, such as Retry-After.
 struct Reply {
     int status = 200;
     std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
 
     static Reply Refusal(int status, std::string reason);
 };
@@ -49,7 +49,7 @@ private:
     std::string Route(const Request& request);
     std::string RouteLoggedIn(const Request& request, int user);
 
-    std::string Login(const Request& request);
+    Reply Login(const Request& request);
     std::string Logout(const Request& request, int user);
     std::string GetUser(const Request& request);
     std::string PutUser(const Request& request, int user);
@@ -58,8 +58,6 @@ private:
     std::string Opponents(const Request& request, int user);
     std::string TimeTrial(const Request& request);
     std::string ServerTime() const;
-    /// Refuses the request if too many are hashing already.
-    void Hash(std::function<void()> task);
     /// Runs `work` on the members that the lock guards, and returns what it returns.
     template <class Work>
     auto Locked(Work work) {
@@ -68,14 +66,15 @@ private:
     }
 
     const Options options_;
-    HashPool hashing_;
-    /// Guards the members below it, only for their own work: bodies are parsed and checked, and answers written, while
-    /// other requests use them.
+    /// Guards the store, the house runs and the draw, only for their own work: bodies are parsed and checked, and
+    /// answers written, while other requests use them.
     std::mutex mutex_;
     Store store_;
     HouseRuns house_;
     std::mt19937 random_;
     RefusalLog refusals_;
+    /// Takes the lock for the store, and holds its own for the rest.
+    Logins logins_;
 };
 
 }  // namespace zentrail::server

@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/storage/files.h"
 #include "online/account/name_check.h"
 #include "standins/server/mediation_config.h"
 #include "standins/server/run_checks.h"
@@ -103,7 +102,7 @@ Store OpenStore(const std::filesystem::path& file, std::uint64_t max_size) {
     try {
         return Store(file, max_size);
     } catch (const Database::Damaged& error) {
-        SetAside(file, error.what());
+        Database::SetAside(file, error.what());
         return Store(file, max_size);
     }
 }
@@ -188,7 +187,7 @@ std::string Service::Login(const Request& request) {
         PasswordHash hash;
         Hash([&] { hash = PasswordHash::Of(password, options_.hash_rounds); });
         lock.lock();
-        store_.CreateAccount(username, hash);
+        store_.CreateAccount(username, hash, request.address);
         account = store_.FindAccount(username).value();
         lock.unlock();
         is_new = account->password.salt == hash.salt;  // and not made at the same time by another request

@@ -59,7 +59,7 @@ RoomShare::RoomShare(Database& database, std::uint64_t max_database_size)
 }
 
 void RoomShare::RequireAccountRoom(std::string_view holder) {
-    if (!holder.empty()) Require(holder, Held(holder, 0), kAccountBytes);
+    if (!holder.empty()) Require(holder, Held(holder, 0), kAccountBytes, share_);
 }
 
 void RoomShare::RequireRunRoom(int user, std::optional<int> place, std::uint64_t bytes) {
@@ -71,7 +71,7 @@ void RoomShare::RequireRunRoom(int user, std::optional<int> place, std::uint64_t
     if (bytes <= before) return;
     auto row = database_.Query("SELECT address FROM users WHERE id = ?", user);
     const auto holder = row.Next() ? row.Text(0) : "";
-    Require(holder, Held(holder, user), bytes - before);
+    Require(holder, Held(holder, user), bytes - before, place ? share_ + share_ / 8 : share_);
 }
 
 void RoomShare::Record(int place, int user, std::uint64_t bytes) {
@@ -88,8 +88,8 @@ std::uint64_t RoomShare::Held(std::string_view holder, int user) {
     return static_cast<std::uint64_t>(row.Int64(0)) * kAccountBytes + static_cast<std::uint64_t>(row.Int64(1));
 }
 
-void RoomShare::Require(std::string_view holder, std::uint64_t held, std::uint64_t more) const {
-    if (held + more <= share_) return;
+void RoomShare::Require(std::string_view holder, std::uint64_t held, std::uint64_t more, std::uint64_t most) {
+    if (held + more <= most) return;
     throw Database::Full(fmt::format("the accounts of {} hold their share of the database",
                                      holder.empty() ? "an account from before addresses were kept" : holder));
 }

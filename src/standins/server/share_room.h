@@ -23,9 +23,11 @@ std::string RoomHolder(std::string_view address);
 /// The bytes that a stored run is counted as, with its row and the indexes that point at it.
 std::uint64_t RunRoom(std::string_view level, const APIRecords::RunData& run);
 
-/// Keeps the sizes of the stored runs by account, and refuses what would take the accounts of one address beyond
-/// their share. An account counts as large as its profile and sessions may grow; the accounts of a database from
-/// before addresses were kept count each on its own. A refusal throws Database::Full and leaves everything as it was.
+/// Keeps the sizes of the stored runs by account, and refuses new accounts and new places for runs that would take the
+/// accounts of one address beyond their share. As in the whole file, runs that replace others may still take an eighth
+/// more, so that players near their share go on bettering their runs. An account counts as large as its profile and
+/// sessions may grow; the accounts of a database from before addresses were kept count each on its own. A refusal
+/// throws Database::Full and leaves everything as it was.
 class RoomShare {
 public:
     /// Adds what the tables lack, in place: the address of each account and the size of each run.
@@ -41,7 +43,7 @@ public:
 private:
     /// What the accounts of `holder` hold, with `user`'s even where it has no address.
     std::uint64_t Held(std::string_view holder, int user);
-    void Require(std::string_view holder, std::uint64_t held, std::uint64_t more) const;
+    static void Require(std::string_view holder, std::uint64_t held, std::uint64_t more, std::uint64_t most);
 
     Database& database_;
     const std::uint64_t share_;

@@ -12,13 +12,15 @@ namespace {
 
 /// Runs a shell command in `folder`, and returns its exit status.
 int RunIn(const std::filesystem::path& folder, const std::string& command) {
-    return WEXITSTATUS(std::system(fmt::format("cd '{}' && {{ {}; }} >/dev/null 2>&1", folder.string(), command).c_str()));
+    return WEXITSTATUS(
+        std::system(fmt::format("cd '{}' && {{ {}; }} >/dev/null 2>&1", folder.string(), command).c_str()));
 }
 
 class DamagedDatabaseTest : public EngineTest {
 protected:
     void Start() {
-        server.emplace(Options{.data_folder = folder.path(), .hash_rounds = 10, .clock = [this] { return platform.UtcNow(); }});
+        server.emplace(
+            Options{.data_folder = folder.path(), .hash_rounds = 10, .clock = [this] { return platform.UtcNow(); }});
     }
 
     TempFolder folder;

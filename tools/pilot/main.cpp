@@ -9,6 +9,7 @@
 #include "pilot/career_survey.h"
 #include "pilot/flood.h"
 #include "pilot/flood_accounts.h"
+#include "pilot/flood_room.h"
 #include "pilot/house_field.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
@@ -143,6 +144,15 @@ void AddAccountFloodMode(CLI::App& app) {
     mode.add_option("--seconds", setup.seconds, "How long")->check(CLI::Range(1, 120));
 }
 
+void AddRoomFloodMode(CLI::App& app) {
+    static RoomFloodSetup setup;
+    CLI::App& mode = *app.add_subcommand(
+        "flood-room", "Fill a game server on this machine with the runs of one address, and see another's player");
+    mode.callback([] { fmt::print("{}\n", RunRoomFlood(setup).ToJson()); });
+    mode.add_option("--port", setup.port, "The server's port on 127.0.0.1")->required();
+    mode.add_option("--accounts", setup.accounts, "Accounts of the flooding address")->check(CLI::Range(1, 64));
+}
+
 }  // namespace
 }  // namespace zentrail
 
@@ -158,6 +168,7 @@ int main(int argc, char** argv) try {
     zentrail::AddCareerMode(app);
     zentrail::AddFloodMode(app);
     zentrail::AddAccountFloodMode(app);
+    zentrail::AddRoomFloodMode(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

@@ -3,24 +3,44 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 
 namespace zentrail::server {
 namespace {
 
 /// One server holds the file at a time. Holding it alone keeps the log's index in memory rather than in a file of its
-/// own, which a full disk would have no room for when the server starts.
+/// own, which a full disk would have no room for when the server starts. The file is checked before anything is
+/// written to it.
 constexpr const char* kSettings = R"(
     PRAGMA busy_timeout = 2000;
     PRAGMA locking_mode = EXCLUSIVE;
-    PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
     PRAGMA cache_size = -256;
 )";
+constexpr const char* kJournal = "PRAGMA journal_mode = WAL";
+
+/// A database's file and those beside it that belong to it: the journal of older files, the write-ahead log's index and
+/// the log. The file comes last, since a file without its log is no worse than it was, while a new file beside the log
+/// would lose it.
+constexpr const char* kParts[] = {"-journal", "-shm", "-wal", ""};
+
+std::uintmax_t SizeOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
+
+/// Runs a script unless an earlier step failed.
+int Run(sqlite3* database, int status, const char* script, int (*each_row)(void*, int, char**, char**) = nullptr) {
+    return status == SQLITE_OK ? sqlite3_exec(database, script, each_row, nullptr, nullptr) : status;
+}
 
 /// SQLite says SQLITE_FULL for a write that the disk cut short, but only an I/O error where another call fails for
 /// want of room, such as one that makes a file longer.
@@ -74,15 +94,21 @@ Database::Database(const std::filesystem::path& file, const char* schema) : hand
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular && !error) {
         throw Error("cannot open {}: it is not a file", file.string());
     }
+    // The library deletes the log of an empty or missing file, though a file is never empty once it has a log.
+    if (SizeOf(file) == 0 && SizeOf(file.string() + "-wal") > 0) {
+        throw Damaged(fmt::format("cannot open {}: it is empty beside its log", file.string()));
+    }
     sqlite3* opened = nullptr;
     int status = sqlite3_open(file.c_str(), &opened);
     handle_.reset(opened);
-    for (const char* script : {kSettings, schema}) {
-        if (status == SQLITE_OK) status = sqlite3_exec(opened, script, nullptr, nullptr, nullptr);
-    }
+    // Closing would otherwise copy the log into a damaged file and delete it.
+    if (status == SQLITE_OK) status = sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    status = Run(opened, status, kSettings);
     // Damage beyond the first page would otherwise only show in the requests that meet it, and for good.
     const auto complain = [](void*, int, char** columns, char**) { return std::strcmp(columns[0], "ok"); };
-    if (status == SQLITE_OK) status = sqlite3_exec(opened, "PRAGMA quick_check", complain, nullptr, nullptr);
+    status = Run(opened, status, "PRAGMA quick_check", complain);
+    for (const char* script : {kJournal, schema}) status = Run(opened, status, script);
+    if (status == SQLITE_OK) status = sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (status == SQLITE_OK) return;
 
     if (status == SQLITE_ABORT) status = SQLITE_CORRUPT;
@@ -92,6 +118,35 @@ Database::Database(const std::filesystem::path& file, const char* schema) : hand
                                      system_error ? std::strerror(system_error) : sqlite3_errstr(status));
     if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) throw Damaged(message);
     throw Error(message);
+}
+
+void Database::SetAside(const std::filesystem::path& file, std::string_view reason) {
+    const auto name = file.string();
+    const auto exists = [](const std::string& path) {
+        std::error_code error;
+        return std::filesystem::exists(path, error) || error;
+    };
+    const auto taken = [&](const std::string& aside) {
+        return std::ranges::any_of(kParts, [&](const char* end) { return exists(aside + end); });
+    };
+    std::string aside = name + ".bad";
+    for (int number = 2; taken(aside); ++number) aside = fmt::format("{}.{}.bad", name, number);
+
+    std::vector<std::string> kept;
+    for (const char* end : kParts) {
+        if (!exists(name + end)) continue;
+        std::error_code error;
+        std::filesystem::rename(name + end, aside + end, error);
+        if (error)
+            throw Error("{} is unreadable ({}), and {}{} cannot be set aside: {}", name, reason, name, end,
+                        error.message());
+        kept.insert(kept.begin(), std::filesystem::path(aside + end).filename().string());
+    }
+    Log::Error("{} is unreadable ({}); it is kept as {}", name, reason, fmt::join(kept, ", "));
+}
+
+void Database::RollBack() {
+    if (!sqlite3_get_autocommit(handle_.get())) sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::uint64_t Database::UsedSize() {

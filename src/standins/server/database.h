@@ -50,7 +50,13 @@ public:
         using Error::Error;
     };
 
+    /// Throws Damaged for a file that fails its checks, and leaves it and its log as they were.
     Database(const std::filesystem::path& file, const char* schema);
+
+    /// Renames a damaged file together with its log and the log's index, which hold its latest changes, to free names
+    /// that end in ".bad", such as "server.db.bad" and "server.db.bad-wal"; the library reads such a pair as one.
+    /// Throws Error if one of them stays, as a new file beside an old log would lose that log.
+    static void SetAside(const std::filesystem::path& file, std::string_view reason);
 
     Statement Query(std::string_view sql, const auto&... values) {
         Statement statement(handle_.get(), sql);
@@ -60,12 +66,26 @@ public:
 
     void Execute(std::string_view sql, const auto&... values) { Query(sql, values...).Next(); }
 
+    /// Runs `work` as one change: if it throws, nothing of it is kept.
+    void Transaction(const auto& work) {
+        Execute("BEGIN");
+        try {
+            work();
+            Execute("COMMIT");
+        } catch (...) {
+            RollBack();
+            throw;
+        }
+    }
+
     /// The bytes in pages that hold data, which is what new rows would add to; free pages are reused first.
     std::uint64_t UsedSize();
     /// Lets the file grow to at most about `bytes`; beyond that, changes throw Full. Never below its present size.
     void LimitSize(std::uint64_t bytes);
 
 private:
+    void RollBack();
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
 };
 

@@ -65,7 +65,7 @@ Reply Logins::Create(const std::string& username, const std::string& password, c
     try {
         if (hashing_.Run(address, [&] { hash = PasswordHash::Of(password, rounds_); })) {
             const std::lock_guard lock(store_lock_);
-            store_.CreateAccount(username, hash);
+            store_.CreateAccount(username, hash, address);
             account = store_.FindAccount(username).value();
         }
     } catch (...) {

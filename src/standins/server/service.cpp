@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/storage/files.h"
 #include "online/account/name_check.h"
 #include "standins/server/json_shape.h"
 #include "standins/server/mediation_config.h"
@@ -71,7 +70,7 @@ Store OpenStore(const std::filesystem::path& file, std::uint64_t max_size) {
     try {
         return Store(file, max_size);
     } catch (const Database::Damaged& error) {
-        SetAside(file, error.what());
+        Database::SetAside(file, error.what());
         return Store(file, max_size);
     }
 }

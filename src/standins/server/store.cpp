@@ -41,7 +41,7 @@ std::string TokenDigest(std::string_view token) { return HexEncode(Sha256(token)
 }  // namespace
 
 Store::Store(const std::filesystem::path& file, std::uint64_t max_size)
-    : database_(file, kSchema), max_size_(max_size) {
+    : database_(file, kSchema), room_(database_, max_size), max_size_(max_size) {
     database_.LimitSize(max_size + max_size / 8);
 }
 
@@ -51,11 +51,13 @@ std::optional<Account> Store::FindAccount(std::string_view username) {
     return Account{row.Int(0), {row.Text(1), row.Int(2), row.Text(3)}};
 }
 
-void Store::CreateAccount(std::string_view username, const PasswordHash& password) {
+void Store::CreateAccount(std::string_view username, const PasswordHash& password, std::string_view address) {
     if (FindAccount(username)) return;
     RequireRoom();
-    database_.Execute("INSERT OR IGNORE INTO users (username, salt, rounds, digest) VALUES (?, ?, ?, ?)", username,
-                      password.salt, password.rounds, password.digest);
+    const auto holder = RoomHolder(address);
+    room_.RequireAccountRoom(holder);
+    database_.Execute("INSERT OR IGNORE INTO users (username, salt, rounds, digest, address) VALUES (?, ?, ?, ?, ?)",
+                      username, password.salt, password.rounds, password.digest, holder);
 }
 
 std::optional<APIRecords::UserObject> Store::FindUser(int id) {
@@ -121,14 +123,20 @@ void Store::CloseSession(std::string_view token) {
 int Store::OfferRun(const RunKey& key, const APIRecords::RunData& run) {
     const auto best = FindBest(key);
     if (best && !Beats({key.level, run.runtime, run.finished}, best->result)) return best->id;
-    if (!best && !HasPlace(key)) RequireRoom();
+    const auto place = FindPlace(key);
+    if (!place) RequireRoom();
+    const auto bytes = RunRoom(key.level, run);
+    room_.RequireRunRoom(key.user, place, bytes);
 
-    database_.Execute(
-        "INSERT INTO runs (kind, user, level, version, finished, car, engine, control, runtime, platform, ghost) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) ON CONFLICT DO UPDATE "
-        "SET finished = ?5, car = ?6, engine = ?7, control = ?8, runtime = ?9, platform = ?10, ghost = ?11",
-        static_cast<int>(key.kind), key.user, key.level, key.version, run.finished, run.car, run.engine, run.control,
-        run.runtime, run.platform, run.data);
+    database_.Transaction([&] {
+        database_.Execute(
+            "INSERT INTO runs (kind, user, level, version, finished, car, engine, control, runtime, platform, ghost) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) ON CONFLICT DO UPDATE "
+            "SET finished = ?5, car = ?6, engine = ?7, control = ?8, runtime = ?9, platform = ?10, ghost = ?11",
+            static_cast<int>(key.kind), key.user, key.level, key.version, run.finished, run.car, run.engine,
+            run.control, run.runtime, run.platform, run.data);
+        room_.Record(FindPlace(key).value(), key.user, bytes);
+    });
     return FindBest(key).value().id;
 }
 
@@ -142,12 +150,11 @@ std::optional<Store::Best> Store::FindBest(const RunKey& key) {
     return Best{row.Int(0), {key.level, row.Float(1), row.Int(2) != 0}};
 }
 
-/// Whether the key has a row, even one whose run is left out of every answer.
-bool Store::HasPlace(const RunKey& key) {
-    return database_
-        .Query("SELECT 1 FROM runs WHERE kind = ? AND user = ? AND level = ? AND version = ?",
-               static_cast<int>(key.kind), key.user, key.level, key.version)
-        .Next();
+/// The key's row, even one whose run is left out of every answer.
+std::optional<int> Store::FindPlace(const RunKey& key) {
+    auto row = database_.Query("SELECT id FROM runs WHERE kind = ? AND user = ? AND level = ? AND version = ?",
+                               static_cast<int>(key.kind), key.user, key.level, key.version);
+    return row.Next() ? std::optional(row.Int(0)) : std::nullopt;
 }
 
 void Store::RequireRoom() {
@@ -185,11 +192,11 @@ std::vector<APIRecords::RuntimeObject> Store::Runtimes(int user) {
 }
 
 std::vector<RunSummary> Store::Field(std::string_view level, int version, int except_user) {
-    auto row =
-        database_.Query(fmt::format("SELECT id, finished, car, engine, control, runtime FROM runs "
-                                    "WHERE kind = ? AND level = ? AND version = ? AND user <> ? AND {} ORDER BY id",
-                                    kSoundRuntime),
-                        kChampionship, level, version, except_user, kLongestRun);
+    auto row = database_.Query(fmt::format("SELECT id, finished, car, engine, control, runtime FROM runs "
+                                           "WHERE kind = ? AND level = ? AND version = ? AND user <> ? AND {} "
+                                           "AND user IN (SELECT id FROM users) ORDER BY id",
+                                           kSoundRuntime),
+                               kChampionship, level, version, except_user, kLongestRun);
     std::vector<RunSummary> runs;
     while (row.Next()) runs.push_back({row.Int(0), row.Int(1) != 0, row.Int(2), row.Int(3), row.Int(4), row.Float(5)});
     return runs;

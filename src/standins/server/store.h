@@ -10,6 +10,7 @@
 #include "standins/server/database.h"
 #include "standins/server/matchmaking.h"
 #include "standins/server/password.h"
+#include "standins/server/share_room.h"
 
 namespace zentrail::server {
 
@@ -35,12 +36,13 @@ struct Account {
 class Store {
 public:
     /// Past `max_size` bytes of data, new accounts and new places for runs find no room. What is there may still
-    /// change until the file is an eighth larger, so that players go on replacing their runs.
+    /// change until the file is an eighth larger, so that players go on replacing their runs. The accounts of one
+    /// address find no room for more than their share of it, new or replaced.
     Store(const std::filesystem::path& file, std::uint64_t max_size);
 
     std::optional<Account> FindAccount(std::string_view username);
-    /// Does nothing if the name is taken.
-    void CreateAccount(std::string_view username, const PasswordHash& password);
+    /// Does nothing if the name is taken. `address` is the client's.
+    void CreateAccount(std::string_view username, const PasswordHash& password, std::string_view address);
     std::optional<APIRecords::UserObject> FindUser(int id);
     void UpdateUser(int id, const APIRecords::UserObject::Data& data);
 
@@ -67,13 +69,14 @@ private:
         APIRecords::RuntimeObject result;
     };
     std::optional<Best> FindBest(const RunKey& key);
-    bool HasPlace(const RunKey& key);
+    std::optional<int> FindPlace(const RunKey& key);
     /// Throws Database::Full past the largest size.
     void RequireRoom();
     void EndOldSessions(int user);
     void HoldSession(std::string digest, int user);
 
     Database database_;
+    RoomShare room_;
     std::uint64_t max_size_;
     /// The digests of sessions that only live here, oldest first, each with its user; 0 for one closed here only.
     std::vector<std::pair<std::string, int>> held_sessions_;

@@ -51,7 +51,7 @@ void Intake::Add(int socket) {
     Held held{.socket = socket, .deadline = Clock::now() + deadline_, .order = arrivals_++};
     held.address = PeerAddress(socket);
     held.client = ClientOf(held.address);
-    if (is_stopping_ || (!shares_.HasRoomForConnection(held.client) && !MakeRoomFor(held))) {
+    if (is_stopping_ || (!shares_.HasRoomForConnection() && !MakeRoomFor(held))) {
         RefuseAsBusy(socket);
         return;
     }

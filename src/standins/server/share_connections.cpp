@@ -12,9 +12,9 @@
 namespace zentrail::server {
 namespace {
 
-/// Any more, and one gives way: each connection costs a file descriptor.
+/// Any more, and one gives way: each connection costs a file descriptor. Eight clients that crowd the server keep 64
+/// each, more than a household of a dozen games that each have a few requests under way needs.
 constexpr std::size_t kMostConnections = 512;
-constexpr std::size_t kMostConnectionsForOne = 64;
 /// Of all requests and answers held together, from the first byte of a request to the last of its answer.
 constexpr std::size_t kMostBytes = 64 * 1024 * 1024;
 /// Of the requests of one session, and of one client, how many may be under way at once; the others wait in the
@@ -62,7 +62,7 @@ std::string ClientOf(std::string_view address) {
     return std::string(network) + "/64";
 }
 
-ConnectionShares::ConnectionShares(std::string proxy) : proxy_(std::move(proxy)), proxy_client_(ClientOf(proxy_)) {}
+ConnectionShares::ConnectionShares(std::string proxy) : proxy_(std::move(proxy)) {}
 
 void ConnectionShares::Join(const Held& held) {
     Share& share = shares_[held.client];
@@ -102,10 +102,7 @@ void ConnectionShares::TakeForwarded(Held& held) {
     Join(held);
 }
 
-bool ConnectionShares::HasRoomForConnection(const std::string& client) const {
-    return connections_ < kMostConnections &&
-           (ConnectionsOf(client) < kMostConnectionsForOne || (!proxy_.empty() && client == proxy_client_));
-}
+bool ConnectionShares::HasRoomForConnection() const { return connections_ < kMostConnections; }
 
 bool ConnectionShares::HasRoomForBytes(std::size_t size) const { return bytes_ + size <= kMostBytes; }
 

@@ -44,14 +44,13 @@ std::optional<std::string> NormalAddress(std::string_view address);
 /// one household is given whole, such as "2001:db8:1:2::/64".
 std::string ClientOf(std::string_view address);
 
-/// How the clients share what the intake holds, so that no one of them takes what the others need. A client has at
-/// most 64 of the 512 connections, enough for a household of friends behind one address with a dozen games that each
-/// have a few requests under way; when connections or bytes run short, the client that holds the most gives way, and
-/// a client that holds the fewest has its requests taken first.
+/// How the clients share what the intake holds, so that no one of them takes what the others need: when connections
+/// or bytes run short, the client that holds the most gives way, and the workers take the requests of the client that
+/// has the fewest under way first.
 class ConnectionShares {
 public:
     /// `proxy` is the address of a reverse proxy in front, whose connections count for the proxy until their head
-    /// says whose they are, and are not held to one client's share; empty if there is none.
+    /// says whose they are; empty if there is none.
     explicit ConnectionShares(std::string proxy);
 
     /// Counts a new connection for its client.
@@ -68,8 +67,8 @@ public:
 
     /// The bytes of all connections.
     std::size_t Bytes() const { return bytes_; }
-    /// Whether a new connection from `client` can be taken without another giving way.
-    bool HasRoomForConnection(const std::string& client) const;
+    /// Whether a new connection can be taken without another giving way.
+    bool HasRoomForConnection() const;
     /// Whether all connections together can hold `size` more bytes, within 64 MiB.
     bool HasRoomForBytes(std::size_t size) const;
     /// Which connection gives way for a new one of `newcomer`, the more so the larger the value: one of the client
@@ -89,7 +88,6 @@ private:
     std::size_t BytesOf(const std::string& client) const;
 
     const std::string proxy_;
-    const std::string proxy_client_;
     std::unordered_map<std::string, Share> shares_;
     std::size_t connections_ = 0;
     std::size_t bytes_ = 0;

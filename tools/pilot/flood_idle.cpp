@@ -31,27 +31,6 @@ constexpr std::size_t kStepBytes = 2048;
 constexpr auto kStepTime = 25ms;
 constexpr auto kPatience = 10s;
 
-/// A connection from `source` to the server on loopback, with timeouts on its sends and receives; -1 if none.
-int ConnectFrom(const char* source, int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval timeout{.tv_sec = kPatience.count(), .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    // Lets the system choose the port at connect, by the whole pair of ends, so that thousands of connections fit.
-    const int yes = 1;
-    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
-    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
-    inet_pton(AF_INET, source, &from.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
-        return socket;
-    }
-    close(socket);
-    return -1;
-}
-
 /// Closes at once, without the wait that would keep the pair of ends from being used again.
 void Abandon(int socket) {
     const linger at_once{.l_onoff = 1, .l_linger = 0};
@@ -114,6 +93,26 @@ void HoldIdle(int port, int held, const std::atomic<bool>& is_over, std::atomic<
 }
 
 }  // namespace
+
+int ConnectFrom(const char* source, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval timeout{.tv_sec = kPatience.count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    // Lets the system choose the port at connect, by the whole pair of ends, so that thousands of connections fit.
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    inet_pton(AF_INET, source, &from.sin_addr);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+        return socket;
+    }
+    close(socket);
+    return -1;
+}
 
 std::string IdleFloodFigures::ToJson() const {
     return fmt::format(

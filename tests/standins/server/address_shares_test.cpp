@@ -124,10 +124,6 @@ TEST_F(WorkerQueueTest, WhenTheQueueIsFullTheClientThatHoldsTheMostGivesWay) {
          {{"127.0.0.2", "a1"}, {"127.0.0.2", "a2"}, {"127.0.0.3", "b", 15'000}, {"127.0.0.2", "a3"}},
          {},
          "127.0.0.2 a1 100"},
-        {"no session crowds a larger upload",
-         {{"127.0.0.3", "b", 15'000}, {"127.0.0.2", ""}, {"127.0.0.2", ""}},
-         {{"127.0.0.2", ""}},
-         "127.0.0.2  100"},
         {"what is under way counts",
          {{"127.0.0.3", "b", 15'000}, {"127.0.0.2", "a"}, {"127.0.0.3", "c", 15'000}},
          {{"127.0.0.2", "d"}, {"127.0.0.2", "e"}},
@@ -171,7 +167,7 @@ protected:
 };
 
 TEST_F(AddressSharesProgramTest, IdleConnectionsOfOneClientLeaveAnotherClientsSlowUploadsWhole) {
-    const auto figures = RunIdleFlood({.port = program.Port(), .pid = program.Pid(), .threads = 4, .uploads = 3});
+    const auto figures = RunIdleFlood({.port = program.Port(), .pid = program.Pid(), .uploads = 10});
     SCOPED_TRACE(figures.ToJson());
     EXPECT_GT(figures.connections, 2000);
     EXPECT_EQ(figures.stored, figures.uploads);

@@ -65,8 +65,6 @@ public:
     /// came from the proxy.
     void TakeForwarded(Held& held);
 
-    /// The bytes of all connections.
-    std::size_t Bytes() const { return bytes_; }
     /// Whether a new connection can be taken without another giving way.
     bool HasRoomForConnection() const;
     /// Whether all connections together can hold `size` more bytes, within 64 MiB.

@@ -9,6 +9,7 @@
 #include "pilot/career_survey.h"
 #include "pilot/flood.h"
 #include "pilot/flood_accounts.h"
+#include "pilot/flood_idle.h"
 #include "pilot/flood_room.h"
 #include "pilot/house_field.h"
 #include "pilot/monkey.h"
@@ -153,6 +154,19 @@ void AddRoomFloodMode(CLI::App& app) {
     mode.add_option("--accounts", setup.accounts, "Accounts of the flooding address")->check(CLI::Range(1, 64));
 }
 
+void AddIdleFloodMode(CLI::App& app) {
+    static IdleFloodSetup setup;
+    CLI::App& mode = *app.add_subcommand(
+        "flood-idle",
+        "Hold many idle connections to a game server on this machine while another client uploads slowly");
+    mode.callback([] { fmt::print("{}\n", RunIdleFlood(setup).ToJson()); });
+    mode.add_option("--port", setup.port, "The server's port on 127.0.0.1")->required();
+    mode.add_option("--pid", setup.pid, "The server's process")->required();
+    mode.add_option("--threads", setup.threads, "Threads of the flooding client")->check(CLI::Range(1, 64));
+    mode.add_option("--held", setup.held, "Idle connections that each thread holds")->check(CLI::Range(1, 1000));
+    mode.add_option("--uploads", setup.uploads, "Uploads of the other client")->check(CLI::Range(1, 100));
+}
+
 }  // namespace
 }  // namespace zentrail
 
@@ -169,6 +183,7 @@ int main(int argc, char** argv) try {
     zentrail::AddFloodMode(app);
     zentrail::AddAccountFloodMode(app);
     zentrail::AddRoomFloodMode(app);
+    zentrail::AddIdleFloodMode(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

@@ -66,8 +66,9 @@ private:
 
 }  // namespace
 
-HttpServer::HttpServer(std::size_t threads, Intake::Clock::duration deadline, std::size_t most_body)
-    : intake_(std::make_unique<Intake>(deadline, most_body, std::max(threads * kQueuedPerWorker, kFewestQueued))) {
+HttpServer::HttpServer(std::size_t threads, Intake::Clock::duration deadline, std::size_t most_body, std::string proxy)
+    : intake_(std::make_unique<Intake>(deadline, most_body, std::max(threads * kQueuedPerWorker, kFewestQueued),
+                                       std::move(proxy))) {
     new_task_queue = [this] { return new AtOnce([this] { Drain(); }); };
     for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace zentrail::server {
 /// the intake reads each request and sends each answer, each by a deadline.
 class HttpServer : public httplib::Server {
 public:
-    HttpServer(std::size_t threads, Intake::Clock::duration deadline, std::size_t most_body);
+    /// `proxy` is the address of a reverse proxy in front, whose word on the client's address is taken; empty if none.
+    HttpServer(std::size_t threads, Intake::Clock::duration deadline, std::size_t most_body, std::string proxy);
     ~HttpServer() override;
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/storage/data_folder.h"
 #include "standins/server/house_runs.h"
 #include "standins/server/server.h"
+#include "standins/server/share_connections.h"
 
 namespace zentrail::server {
 namespace {
@@ -39,7 +40,15 @@ std::uint64_t ByteSize(std::string_view text) {
     return static_cast<std::uint64_t>(*count) * unit;
 }
 
-Options OptionsFor(const std::string& folder, const std::string& address, const std::string& max_size) {
+/// The address of a reverse proxy, such as "127.0.0.1" or "::1"; empty for none.
+std::string ProxyAddress(const std::string& text) {
+    if (text.empty()) return {};
+    if (auto address = NormalAddress(text)) return *address;
+    throw Error("--proxy needs the IP address of the proxy, not \"{}\"", text);
+}
+
+Options OptionsFor(const std::string& folder, const std::string& address, const std::string& max_size,
+                   const std::string& proxy) {
     const auto colon = address.rfind(':');
     const auto port = ParseInt(address.substr(colon + 1));
     if (colon == std::string::npos || colon == 0 || !port || *port < 0 || *port > 65535) {
@@ -50,6 +59,7 @@ Options OptionsFor(const std::string& folder, const std::string& address, const 
     return {.data_folder = folder,
             .house_runs = ShippedHouseRuns(),
             .host = host,
+            .proxy = ProxyAddress(proxy),
             .port = *port,
             .threads = 16,
             .hash_rounds = 600'000,
@@ -88,6 +98,7 @@ int main(int argc, char** argv) {
     std::string folder;
     std::string address = "127.0.0.1:8080";
     std::string max_size = "1GiB";
+    std::string proxy;
     CLI::App app("The Zentrail server: accounts, runs and opponents for several players.");
     app.add_option("--data", folder, "The folder of the server's database")->type_name("DIR")->required();
     app.add_option("--listen", address, "Where to listen")->type_name("HOST:PORT")->capture_default_str();
@@ -95,10 +106,13 @@ int main(int argc, char** argv) {
                    "Past this, the database takes no new accounts or tracks, only better runs (MiB or GiB)")
         ->type_name("SIZE")
         ->capture_default_str();
+    app.add_option("--proxy", proxy,
+                   "A reverse proxy in front, whose X-Forwarded-For alone names the client's address for its shares")
+        ->type_name("ADDR");
     app.set_version_flag("--version", std::string(AppInfo::Version()));
     try {
         app.parse(argc, argv);
-        return server::Serve(server::OptionsFor(folder, address, max_size));
+        return server::Serve(server::OptionsFor(folder, address, max_size, proxy));
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {

@@ -17,6 +17,9 @@ struct Options {
     /// The file of house runs, which need not exist.
     std::filesystem::path house_runs;
     std::string host = "127.0.0.1";
+    /// The address of a reverse proxy in front, from which alone the client's address in X-Forwarded-For is taken, in
+    /// the form of NormalAddress; empty if there is none.
+    std::string proxy;
     /// 0 takes any free port.
     int port = 0;
     std::size_t threads = 2;

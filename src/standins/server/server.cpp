@@ -95,7 +95,7 @@ int Bind(httplib::Server& http, const Options& options) {
 }  // namespace
 
 Server::Server(Options options)
-    : http_(std::make_unique<HttpServer>(options.threads, options.request_deadline, kMaxRunBodySize)) {
+    : http_(std::make_unique<HttpServer>(options.threads, options.request_deadline, kMaxRunBodySize, options.proxy)) {
     http_->set_payload_max_length(kMaxRunBodySize);
     http_->set_tcp_nodelay(true);
     // An idle connection would hold a thread, and hold up the shutdown.

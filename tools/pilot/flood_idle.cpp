@@ -1,0 +1,159 @@
+#include "pilot/flood_idle.h"
+
+#include <atomic>
+#include <deque>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/error.h"
+#include "engine/core/strings.h"
+#include "online/api/api_records.h"
+#include "pilot/flood.h"
+#include "standins/server/house_runs.h"
+#include "standins/server/run_checks.h"
+
+namespace zentrail {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr const char* kFloodAddress = "127.0.0.2";
+constexpr const char* kHonestAddress = "127.0.0.3";
+/// 80 KiB/s, in steps small enough to look like a steady stream to the server.
+constexpr std::size_t kStepBytes = 2048;
+constexpr auto kStepTime = 25ms;
+constexpr auto kPatience = 10s;
+
+/// Closes at once, without the wait that would keep the pair of ends from being used again.
+void Abandon(int socket) {
+    const linger at_once{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+    close(socket);
+}
+
+/// A shipped house run of about 15 KB that the server takes, as a player would upload it, and its level key.
+std::pair<std::string, std::string> HonestRun() {
+    server::HouseRuns file(server::ShippedHouseRuns());
+    for (const auto& house : file.ReadAll()) {
+        APIRecords::RunData run{.platform = "Linux",
+                                .finished = house.finished,
+                                .car = house.car,
+                                .engine = house.engine,
+                                .control = house.control,
+                                .runtime = house.runtime};
+        run.SetBytes(house.ghost);
+        auto body = run.ToString();
+        if (body.size() >= 14'000 && body.size() <= 16'000 && !server::ProblemWithRun(run, house.level))
+            return {house.level, std::move(body)};
+    }
+    throw Error("no house run of about 15 KB in {}", server::ShippedHouseRuns().string());
+}
+
+/// Sends `request` at 80 KiB/s from the honest address and waits for its answer: its status, or 0 for none.
+int SendSlowly(int port, std::string_view request) {
+    const int socket = ConnectFrom(kHonestAddress, port);
+    if (socket < 0) return 0;
+    bool is_sent = true;
+    for (std::size_t at = 0; is_sent && at < request.size(); at += kStepBytes) {
+        const auto step = request.substr(at, kStepBytes);
+        is_sent = send(socket, step.data(), step.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(step.size());
+        std::this_thread::sleep_for(kStepTime);
+    }
+    char head[12] = {};
+    const bool has_answer = is_sent && recv(socket, head, sizeof head, MSG_WAITALL) == sizeof head;
+    close(socket);
+    const std::string_view status(head, sizeof head);
+    return has_answer && status.starts_with("HTTP/1.1 ") ? ParseInt(std::string(status.substr(9, 3))).value_or(0) : 0;
+}
+
+/// Opens connection after connection and sends nothing, keeping only the last `held` open.
+void HoldIdle(int port, int held, const std::atomic<bool>& is_over, std::atomic<int>& connections) {
+    std::deque<int> open;
+    while (!is_over) {
+        const int socket = ConnectFrom(kFloodAddress, port);
+        if (socket < 0) {
+            std::this_thread::sleep_for(10ms);
+            continue;
+        }
+        ++connections;
+        open.push_back(socket);
+        if (open.size() > static_cast<std::size_t>(held)) {
+            Abandon(open.front());
+            open.pop_front();
+        }
+    }
+    for (const int socket : open) Abandon(socket);
+}
+
+}  // namespace
+
+int ConnectFrom(const char* source, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval timeout{.tv_sec = kPatience.count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    // Lets the system choose the port at connect, by the whole pair of ends, so that thousands of connections fit.
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    inet_pton(AF_INET, source, &from.sin_addr);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+        return socket;
+    }
+    close(socket);
+    return -1;
+}
+
+std::string IdleFloodFigures::ToJson() const {
+    return fmt::format(
+        R"({{"connections":{},"most_files":{},"uploads":{},"stored":{},"busy":{},"unanswered":{},"slowest_ms":{:.0f}}})",
+        connections, most_files, uploads, stored, busy, unanswered, slowest_ms);
+}
+
+IdleFloodFigures RunIdleFlood(const IdleFloodSetup& setup) {
+    const auto [token, id] = FloodLogIn(setup.port, "Honest");
+    const auto [level, body] = HonestRun();
+    const auto upload = RawRequest("PUT", fmt::format("/championships/{}/{}/2", id, level), token, body);
+
+    IdleFloodFigures figures{.uploads = setup.uploads};
+    std::atomic<bool> is_over = false;
+    std::atomic<int> connections = 0;
+    {
+        std::vector<std::jthread> flood;
+        for (int i = 0; i < setup.threads; ++i) {
+            flood.emplace_back([&] { HoldIdle(setup.port, setup.held, is_over, connections); });
+        }
+        std::jthread watch([&] {
+            while (!is_over) {
+                figures.most_files = std::max(figures.most_files, OpenFilesOf(setup.pid));
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+        std::this_thread::sleep_for(1s);
+        for (int i = 0; i < setup.uploads; ++i) {
+            const auto start = Clock::now();
+            const int status = SendSlowly(setup.port, upload);
+            figures.slowest_ms =
+                std::max(figures.slowest_ms, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            figures.stored += status == 200 ? 1 : 0;
+            figures.busy += status == 503 ? 1 : 0;
+            figures.unanswered += status == 0 ? 1 : 0;
+            std::this_thread::sleep_for(200ms);
+        }
+        is_over = true;
+    }
+    figures.connections = connections;
+    return figures;
+}
+
+}  // namespace zentrail

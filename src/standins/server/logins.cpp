@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "online/account/name_check.h"
+#include "standins/server/client_address.h"
 #include "standins/server/service.h"
 
 namespace zentrail::server {
@@ -45,7 +46,8 @@ Reply Logins::LogIn(const std::string& username, const std::string& password, co
     std::unique_lock lock(store_lock_);
     const auto account = store_.FindAccount(username);
     lock.unlock();
-    return account ? Check(*account, password, address) : Create(username, password, address);
+    const std::string client = ClientOf(address);
+    return account ? Check(*account, password, client) : Create(username, password, client);
 }
 
 /// The account counts against its address from before it is hashed, so that logins at the same time cannot pass the

@@ -10,9 +10,9 @@
 #include "engine/core/strings.h"
 #include "engine/platform/app_info.h"
 #include "engine/storage/data_folder.h"
+#include "standins/server/client_address.h"
 #include "standins/server/house_runs.h"
 #include "standins/server/server.h"
-#include "standins/server/share_connections.h"
 
 namespace zentrail::server {
 namespace {

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "standins/server/client_address.h"
+
 namespace zentrail::server {
 
 /// A connection that the intake holds: its request coming in, waiting or under way, or its answer going out.
@@ -35,14 +37,6 @@ struct Held {
     bool is_answer = false;
     std::size_t sent = 0;
 };
-
-/// The usual text of an IP address, such as "127.0.0.2" or "2001:db8::1", IPv4 without the IPv6 prefix that a
-/// dual-stack socket gives it; nothing if it is none.
-std::optional<std::string> NormalAddress(std::string_view address);
-
-/// Whom an address counts for in the shares: an IPv4 address itself, and an IPv6 address by its /64 network, which
-/// one household is given whole, such as "2001:db8:1:2::/64".
-std::string ClientOf(std::string_view address);
 
 /// How the clients share what the intake holds, so that no one of them takes what the others need: when connections
 /// or bytes run short, the client that holds the most gives way, and the workers take the requests of the client that

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 
 namespace zentrail::server {
@@ -22,16 +21,6 @@ constexpr std::uint64_t kAccountBytes = 36 * 1024;
 
 std::uint64_t AddressShare(std::uint64_t max_database_size) {
     return std::max(max_database_size / kSharesOfTheDatabase, kLeastShare);
-}
-
-std::string RoomHolder(std::string_view address) {
-    in6_addr bytes{};
-    const std::string text(address);
-    if (inet_pton(AF_INET6, text.c_str(), &bytes) != 1) return text;
-    std::fill(bytes.s6_addr + 8, bytes.s6_addr + 16, 0);
-    char prefix[INET6_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET6, &bytes, prefix, sizeof prefix);
-    return fmt::format("{}/64", prefix);
 }
 
 std::uint64_t RunRoom(std::string_view level, const APIRecords::RunData& run) {

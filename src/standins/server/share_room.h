@@ -16,10 +16,6 @@ namespace zentrail::server {
 /// it. Never below 1 MiB, which leaves the few players of a server kept small room for their accounts and some runs.
 std::uint64_t AddressShare(std::uint64_t max_database_size);
 
-/// The address that an account is counted under: an IPv4 address as it is; an IPv6 address by its first 64 bits, which
-/// one household is given whole, as "2001:db8:1:2::/64".
-std::string RoomHolder(std::string_view address);
-
 /// The bytes that a stored run is counted as, with its row and the indexes that point at it.
 std::uint64_t RunRoom(std::string_view level, const APIRecords::RunData& run);
 

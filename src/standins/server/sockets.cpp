@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "standins/server/share_connections.h"
+#include "standins/server/client_address.h"
 
 namespace zentrail::server {
 

@@ -6,6 +6,7 @@
 
 #include "engine/storage/codec.h"
 #include "online/api/upload_policy.h"
+#include "standins/server/client_address.h"
 #include "standins/server/run_checks.h"
 
 namespace zentrail::server {
@@ -54,7 +55,7 @@ std::optional<Account> Store::FindAccount(std::string_view username) {
 void Store::CreateAccount(std::string_view username, const PasswordHash& password, std::string_view address) {
     if (FindAccount(username)) return;
     RequireRoom();
-    const auto holder = RoomHolder(address);
+    const auto holder = ClientOf(address);
     room_.RequireAccountRoom(holder);
     database_.Execute("INSERT OR IGNORE INTO users (username, salt, rounds, digest, address) VALUES (?, ?, ?, ?, ?)",
                       username, password.salt, password.rounds, password.digest, holder);

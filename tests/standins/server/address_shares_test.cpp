@@ -1,3 +1,4 @@
+#include <csignal>
 #include <thread>
 
 #include <httplib.h>
@@ -146,6 +147,10 @@ TEST_F(WorkerQueueTest, WhenTheQueueIsFullTheClientThatHoldsTheMostGivesWay) {
 /// The real program, with clients on several loopback addresses, and a reverse proxy in front of it on 127.0.0.1.
 class AddressSharesProgramTest : public EngineTest {
 protected:
+    // The server may refuse an upload and close while its client still sends it, and the HTTP library's client writes
+    // to its socket in a way that then raises SIGPIPE.
+    AddressSharesProgramTest() { std::signal(SIGPIPE, SIG_IGN); }
+
     /// Connections from `source` that each send the head of an upload of 2 MB and 240 KB of its body, and then wait,
     /// so that the server holds more than its bound of bytes for them together.
     std::vector<int> HoldPartsOfBodies(const char* source, const std::string& forwarded_for) const {
@@ -202,8 +207,8 @@ TEST_F(AddressSharesProgramTest, TheClientThatHoldsTheMostBytesGivesWayToALarger
         const auto reply =
             client.Put(fmt::format("/championships/{}/Level0-1/2", id), headers, run.ToString(), "application/json");
         for (const int socket : flood) close(socket);
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->status, status) << reply->body;
+        // An upload that gives way may be closed while it is still being sent, before its client reads the 503.
+        EXPECT_EQ(reply ? reply->status : 503, status) << (reply ? reply->body : "no answer");
         std::this_thread::sleep_for(200ms);
     }
 }

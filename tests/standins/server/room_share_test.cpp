@@ -3,6 +3,7 @@
 #include "content/data/track_catalog.h"
 #include "content/data/track_profile.h"
 #include "engine/core/strings.h"
+#include "standins/server/client_address.h"
 #include "standins/server/database.h"
 #include "standins/server/password.h"
 #include "standins/server/server.h"
@@ -168,7 +169,7 @@ TEST_F(RoomShareTest, AnOlderDatabaseKeepsItsAccountsAndCountsEachOnItsOwn) {
     EXPECT_EQ(ann.Upload("championships", "Level0-1", SampleRun(26)), 200);
 }
 
-TEST(RoomHolderTest, CountsAnIpv6AddressByItsFirstHalf) {
+TEST(RoomHolderTest, CountsAnIpv6AddressByItsNetwork) {
     const std::pair<const char*, const char*> cases[] = {
         {"127.0.0.2", "127.0.0.2"},
         {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
@@ -176,7 +177,7 @@ TEST(RoomHolderTest, CountsAnIpv6AddressByItsFirstHalf) {
         {"::1", "::/64"},
         {"", ""},
     };
-    for (const auto& [address, holder] : cases) EXPECT_EQ(RoomHolder(address), holder) << address;
+    for (const auto& [address, holder] : cases) EXPECT_EQ(ClientOf(address), holder) << address;
 }
 
 }  // namespace

@@ -116,20 +116,19 @@ public:
         return lifted;
     }
 
-    /// From a standstill at the start, no stretch of the run gains more speed than gravity, the engine and the nitro
-    /// give in that time.
+    /// From a standstill at the start, no stretch of the run gains more speed than gravity's pull and the nitro give
+    /// in that time; the nitro's pushes are spread over its cooldown, so that one pass finds the stretch that gains the
+    /// most.
     float SpedUp() const {
-        std::vector<std::pair<float, float>> speeds{{poses_.front().seconds, 0}};
-        for (std::size_t i = 0; i + 1 < driven_; ++i) speeds.emplace_back(MidTime(i), Velocity(i).Length());
-        const float gain = track_.gravity;
         const float kick = car_.Kick(kNitroUp) + car_.Kick(kNitroForward);
+        const float rate = track_.gravity + kick / kNitroCooldown;
+        // From a standstill at the start.
+        float slowest = -rate * poses_.front().seconds;
         float sped_up = 0;
-        for (std::size_t from = 0; from < speeds.size(); ++from) {
-            for (std::size_t to = from + 1; to < speeds.size(); ++to) {
-                const float seconds = speeds[to].first - speeds[from].first;
-                const float most = gain * seconds + kick * NitrosIn(seconds);
-                sped_up = std::max(sped_up, speeds[to].second - speeds[from].second - most);
-            }
+        for (std::size_t i = 0; i + 1 < driven_; ++i) {
+            const float ahead = Velocity(i).Length() - rate * MidTime(i);
+            sped_up = std::max(sped_up, ahead - slowest - kick);
+            slowest = std::min(slowest, ahead);
         }
         return sped_up;
     }

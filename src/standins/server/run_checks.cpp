@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -168,9 +169,10 @@ bool IsGameLevel(std::string_view level, int version) {
 }
 
 std::optional<std::string> ProblemWithRun(const APIRecords::RunData& run, std::string_view level) {
-    if (!IsSoundRuntime(run.runtime))
+    if (!IsSoundRuntime(run.runtime)) {
         return fmt::format("The run's time must be above 0 s and at most {} s, longer than any tank lasts",
                            kLongestRun);
+    }
     const Course* course = CourseOf(level);
     if (course == nullptr) return "The game has no such level";
 

@@ -12,6 +12,7 @@
 #include "online/screens/result_board.h"
 #include "support/await.h"
 #include "support/race_test.h"
+#include "support/sample_ghost.h"
 
 namespace zentrail {
 
@@ -36,8 +37,7 @@ protected:
         for (int sample = 0; sample < std::lround((seconds + (finished ? 1 : 0)) * 10); ++sample) {
             const float time = static_cast<float>(sample) / 10;
             const float x = from + (to - from) * time / seconds;
-            const float y = Track(0).profile.RoadHeightAt(x);
-            frames.emplace_back(time * 1000).states = {{{x, y + 2}, 0}, {{x - 2, y + 1}, 0}, {{x + 2, y + 1}, 0}};
+            frames.emplace_back(time * 1000).states = OnTheRoad(Track(0).profile, x);
         }
         API::RunData run{.platform = "Linux", .finished = finished, .car = car, .runtime = seconds};
         run.SetBytes(PackGhost(GhostPayload({"", 0, car, 0, 0, seconds, std::move(frames)})));

@@ -28,7 +28,19 @@ inline std::pair<float, float> StartAndFinish(std::string_view level) {
     return {profile.SectionStart(section) + 0.5f, profile.SectionEnd(section)};
 }
 
-/// A body and two wheels sampled every 0.1 s for `seconds` from the level's start line: to its finish line at an even
+/// A body and two wheels, of up to 1 m and 4 m apart, standing on the road of a track at `x`, tilted as the road is.
+inline std::vector<GhostFrame::State> OnTheRoad(const TrackProfile& road, float x) {
+    const auto wheel_at = [&](float at) { return Vec2{at, road.RoadHeightAt(at) + 1}; };
+    const Vec2 back = wheel_at(x - 2);
+    // Nearer on a slope, so that the wheels stay as far apart as their axles are.
+    float reach = 4;
+    for (int step = 0; step < 8; ++step) reach *= 4 / Distance(back, wheel_at(x - 2 + reach));
+    const Vec2 front = wheel_at(x - 2 + reach);
+    const float tilt = (front - back).Angle();
+    return {{(back + front) / 2 + Vec2::Up().Rotated(tilt), tilt < 0 ? tilt + 360 : tilt}, {back, 0}, {front, 0}};
+}
+
+/// A car sampled every 0.1 s for `seconds` from the level's start line, on its road: to its finish line at an even
 /// pace if `finished`, or else at 10 m/s.
 inline GhostData SampleDrive(float seconds, bool finished = true, std::string_view level = "Level0-1") {
     const auto [start, finish] = StartAndFinish(level);
@@ -36,7 +48,7 @@ inline GhostData SampleDrive(float seconds, bool finished = true, std::string_vi
     std::vector<GhostFrame> frames;
     for (int i = 0; i <= static_cast<int>(std::lround(seconds * 10)); ++i) {
         const float x = std::min(start + pace * static_cast<float>(i) / 10, start + pace * seconds);
-        frames.emplace_back(static_cast<float>(i) * 100).states = {{{x, 2}, 0}, {{x - 2, 1}, 0}, {{x + 2, 1}, 0}};
+        frames.emplace_back(static_cast<float>(i) * 100).states = OnTheRoad(Track(level[5] - '0').profile, x);
     }
     return {"Ann", 1, 2, 3, 4, seconds, std::move(frames)};
 }

@@ -13,6 +13,7 @@
 #include "pilot/flood_room.h"
 #include "pilot/house_field.h"
 #include "pilot/monkey.h"
+#include "pilot/motion_survey.h"
 #include "pilot/pilot.h"
 #include "pilot/profiles.h"
 #include "pilot/race.h"
@@ -123,6 +124,16 @@ void AddCareerMode(CLI::App& app) {
         ->check(CLI::Range(1, 20));
 }
 
+void AddMotionModes(CLI::App& app) {
+    static int frames_a_second = 60;
+    app.add_subcommand("motion", "Drive every car over every course and print how it moved against the server's limits")
+        ->callback([] { SurveyMotion(frames_a_second); })
+        ->add_option("--fps", frames_a_second, "Frames a second")
+        ->check(CLI::Range(10, 240));
+    app.add_subcommand("tanks", "Drive every track as slowly as its fuel cans allow and print how long the race lasts")
+        ->callback(SurveyTanks);
+}
+
 void AddFloodMode(CLI::App& app) {
     static FloodSetup setup;
     CLI::App& mode = *app.add_subcommand(
@@ -184,6 +195,7 @@ int main(int argc, char** argv) try {
     zentrail::AddAccountFloodMode(app);
     zentrail::AddRoomFloodMode(app);
     zentrail::AddIdleFloodMode(app);
+    zentrail::AddMotionModes(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {

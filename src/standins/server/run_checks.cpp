@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -15,6 +16,7 @@
 #include "online/modes/last_man_standing_manager.h"
 #include "online/modes/online_mode_manager.h"
 #include "race/modes/game_mode_manager.h"
+#include "standins/server/ghost_motion.h"
 #include "standins/server/run_parts.h"
 
 namespace zentrail::server {
@@ -58,28 +60,31 @@ constexpr float kFinishReach = 0.5f;
 /// seconds; it stops at the frame that finds the car across, up to a sample later.
 constexpr float kFinishDelay = 0.25f;
 
-/// Where a car starts on a level and where its race is finished, in metres along the track.
-struct Stretch {
-    float start = 0;
-    float finish = 0;
-};
-
 /// Read apart from the game's own catalogue of tracks, which is not safe to share with the server's threads.
-std::map<std::string, Stretch, std::less<>> GameLevels() {
+std::map<std::string, Course, std::less<>> GameLevels() {
     constexpr float kStartLead = 0.5f;
-    std::map<std::string, Stretch, std::less<>> levels;
+    static const auto tracks = [] {
+        std::vector<TrackSpec> tracks;
+        for (int number = 0; number < kTrackCount; ++number) {
+            tracks.push_back(TrackSpec::Read(Json::LoadAsset(fmt::format("tracks/{}.json", number))));
+        }
+        return tracks;
+    }();
+    std::map<std::string, Course, std::less<>> levels;
     for (int number = 0; number < kTrackCount; ++number) {
-        const auto track = TrackSpec::Read(Json::LoadAsset(fmt::format("tracks/{}.json", number)));
+        const TrackSpec& track = tracks[number];
         for (int section = 0; section < kSectionCount; ++section) {
             levels[GameModeManager::CreateTrackName(number, section)] = {
-                track.profile.SectionStart(section) + kStartLead, track.profile.SectionEnd(section)};
+                &track, track.profile.SectionStart(section) + kStartLead, track.profile.SectionEnd(section),
+                FastestTime(number, section)};
         }
-        levels[LastManStandingManager::CreateLMSLevelName(number)] = {kStartLead, track.checkpoints.back()};
+        levels[LastManStandingManager::CreateLMSLevelName(number)] = {&track, kStartLead, track.checkpoints.back(),
+                                                                      FastestTime(number, kSectionCount)};
     }
     return levels;
 }
 
-const Stretch* StretchOf(std::string_view level) {
+const Course* CourseOf(std::string_view level) {
     static const auto levels = GameLevels();
     const auto found = levels.find(level);
     return found != levels.end() ? &found->second : nullptr;
@@ -161,13 +166,16 @@ bool TimeEndsAtTheFinish(const GhostData& ghost, float finish, float runtime) {
 bool IsSoundRuntime(float seconds) { return seconds > 0 && seconds <= kLongestRun; }
 
 bool IsGameLevel(std::string_view level, int version) {
-    return version == OnlineModeManager::currentMapVersion && StretchOf(level) != nullptr;
+    return version == OnlineModeManager::currentMapVersion && CourseOf(level) != nullptr;
 }
 
 std::optional<std::string> ProblemWithRun(const APIRecords::RunData& run, std::string_view level) {
-    if (!IsSoundRuntime(run.runtime)) return "The run's time must be above 0 s and at most a day";
-    const Stretch* stretch = StretchOf(level);
-    if (stretch == nullptr) return "The game has no such level";
+    if (!IsSoundRuntime(run.runtime)) {
+        return fmt::format("The run's time must be above 0 s and at most {} s, longer than any tank lasts",
+                           kLongestRun);
+    }
+    const Course* course = CourseOf(level);
+    if (course == nullptr) return "The game has no such level";
 
     std::string container;
     try {
@@ -189,16 +197,16 @@ std::optional<std::string> ProblemWithRun(const APIRecords::RunData& run, std::s
     }
     if (!IsSampledAsTheGameSamples(*ghost)) return "The run's ghost is not sampled as the game records a race";
     if (!KeepsToACarsPace(*ghost)) return "The run's ghost moves faster than any car can go";
-    if (std::abs(Body(ghost->frames[0]).x - stretch->start) > kStartReach) {
+    if (std::abs(Body(ghost->frames[0]).x - course->start) > kStartReach) {
         return "The run's ghost does not start on the start line of its track section";
     }
-    if (run.finished && ArrivalAt(*ghost, stretch->finish - kFinishReach) == ghost->frames.end()) {
+    if (run.finished && ArrivalAt(*ghost, course->finish - kFinishReach) == ghost->frames.end()) {
         return "The run's ghost does not reach the finish of its track section";
     }
-    if (run.finished && !TimeEndsAtTheFinish(*ghost, stretch->finish - kFinishReach, run.runtime)) {
+    if (run.finished && !TimeEndsAtTheFinish(*ghost, course->finish - kFinishReach, run.runtime)) {
         return "The run's time ends before its ghost reaches the finish";
     }
-    return std::nullopt;
+    return ProblemWithMotion(*ghost, *course, run.finished, run.runtime);
 }
 
 }  // namespace zentrail::server

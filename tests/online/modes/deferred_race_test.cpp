@@ -65,8 +65,8 @@ protected:
 
     void SetUp() override {
         OnlineRaceTest::SetUp();
-        UploadAs("Ann", kKey, EvenRun(start, finish, 8));
-        UploadAs("Bob", kKey, EvenRun(start, finish, 12));
+        UploadAs("Ann", kKey, EvenRun(start, finish, 18));
+        UploadAs("Bob", kKey, EvenRun(start, finish, 21));
         UploadAs("Cy", kKey, EvenRun(start, start + 50, 3, false));
         Install<DeferredRaceDescriptor>(1);
     }
@@ -100,7 +100,7 @@ TEST_F(DeferredRaceTest, ADrivenRunIsPlacedPaidAndUploaded) {
     const RaceResult result = DriveRace(pilot, Driver());
     ASSERT_EQ(result.end, "finish");
     EXPECT_EQ(WaitForBoard(), (Prize{300 + 500, 30 + 10}));
-    EXPECT_THAT(Standings(), ElementsAre("1. Ann = 00:08:00", "2. Bob = 00:12:00",
+    EXPECT_THAT(Standings(), ElementsAre("1. Ann = 00:18:00", "2. Bob = 00:21:00",
                                          "3. Pilot = " + GameModeManager::FormatTime(result.seconds), "4. Cy = DNF"));
     EXPECT_EQ(LitStars(), 1);
     EXPECT_EQ(pilot.log.Count("opponent finished"), 2);
@@ -120,8 +120,9 @@ TEST_F(DeferredRaceTest, OnlyARunThatBeatsTheStoredOneIsARecord) {
         float stored;
         std::string difficulty;
     };
-    for (const Case& run : {Case{14, {800, 40}, 1, true, 14, "easy"}, Case{16, {300, 30}, 1, false, 14, "easy"},
-                            Case{10, {900, 50}, 2, true, 10, "normal"}, Case{7, {1000, 60}, 3, true, 7, "hard"}}) {
+    for (const Case& run :
+         {Case{24, {800, 40}, 1, true, 24, "easy"}, Case{26, {300, 30}, 1, false, 24, "easy"},
+          Case{19.5f, {900, 50}, 2, true, 19.5f, "normal"}, Case{16.5f, {1000, 60}, 3, true, 16.5f, "hard"}}) {
         SCOPED_TRACE(run.seconds);
         MoneyHandler::SetExperience(0);
         StartRace();

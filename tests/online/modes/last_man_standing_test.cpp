@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(LastManStandingTest, ADrivenRunAgainstFiveIsPlacedPaidAndUploaded) {
-    for (const auto& [name, seconds] : {std::pair{"Ann", 20}, {"Bob", 30}, {"Cy", 25}, {"Di", 300}, {"Ed", 19}}) {
+    for (const auto& [name, seconds] : {std::pair{"Ann", 54}, {"Bob", 62}, {"Cy", 58}, {"Di", 290}, {"Ed", 52}}) {
         UploadAs(name, kKey, EvenRun(0, flags[3], static_cast<float>(seconds)));
     }
     Install<LastManStandingDescriptor>();

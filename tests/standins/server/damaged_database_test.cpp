@@ -42,7 +42,12 @@ TEST_F(DamagedDatabaseTest, IsSetAsideWithItsLogFromWhichItsNewestRunsAreRecover
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(entry);
         // An older run is in the file; the newest, of a new account, only in the log of a server that was killed.
         Start();
-        ASSERT_EQ(LoopbackClient(server->Url(), "127.0.0.2").LogIn("Bob"), 200);
+        LoopbackClient bob(server->Url(), "127.0.0.2");
+        ASSERT_EQ(bob.LogIn("Bob"), 200);
+        // Pages of the file that the log does not hold again, so that the damage to them shows.
+        for (const char* level : {"Level1-0", "Level2-0", "Level3-0"}) {
+            ASSERT_EQ(bob.Upload("championships", level, SampleRun(40, true, level)), 200);
+        }
         server.reset();
         std::string log;
         {

@@ -5,6 +5,7 @@
 #include "online/modes/deferred_race_manager.h"
 #include "online/modes/last_man_standing_manager.h"
 #include "online/modes/time_trial_manager.h"
+#include "race/screens/pause_gui.h"
 #include "services/ads/ad_manager.h"
 #include "support/online_race_test.h"
 
@@ -26,6 +27,8 @@ struct Race {
     End end = End::kFinish;
     bool nitro = false;
     DriveStyle style = DriveStyle::Careful;
+    /// Paused for a while, and then away in another window for a while, on the way.
+    bool interrupted = false;
 };
 
 constexpr int kFullyUpgraded = UpgradeCar::kMaxLevel;
@@ -97,7 +100,12 @@ private:
     void Drive(const Race& race) {
         Driver driver(race.style);
         double next_nitro = 0;
+        bool was_interrupted = false;
         const auto drive_on = [&] {
+            if (race.interrupted && !was_interrupted && car().RecordingTime() > kSecondsBeforeInterruptions) {
+                was_interrupted = true;
+                Interrupt();
+            }
             driver.Steer();
             if (race.nitro && Time::Now() >= next_nitro && !GameManager::RaceEnded()) {
                 car().NO2_boot();
@@ -109,8 +117,20 @@ private:
         driver.LetGo();
     }
 
+    void Interrupt() {
+        pause_GUI::Pausing();
+        pilot.Wait(kSecondsAway);
+        pause_GUI::Instance->Resume(false);
+        pilot.Wait(kSecondsAway);
+        pilot.SetFocus(false);
+        pilot.Wait(kSecondsAway);
+        pilot.SetFocus(true);
+    }
+
     /// Seconds before the nitro button may be pressed again.
     static constexpr double kNitroCooldown = 7.5;
+    static constexpr float kSecondsBeforeInterruptions = 3;
+    static constexpr double kSecondsAway = 2;
 
     std::set<std::string> raced_;
 };
@@ -122,6 +142,30 @@ TEST_F(GameUploadTest, EveryModeUploadsRunsThatTheServerKeepsHoweverTheRaceEnds)
           Race{LastManStanding, 1, 0, 0, 0, End::kCrash}, Race{DeferredRace, 2, 0, 0, 0, End::kEmptyTank},
           Race{TimeTrial, 2, 1, 0, 0, End::kEmptyTank}, Race{LastManStanding, 2, 0, 0, 0, End::kEmptyTank}}) {
         Run(race);
+    }
+}
+
+// From a slow machine to a fast screen, with the race paused and the game left for another window on the way.
+TEST_F(GameUploadTest, RunsAtEveryFrameRateAndAfterPausesAreKept) {
+    for (const int frames_a_second : {30, 60, 144}) {
+        SCOPED_TRACE(frames_a_second);
+        pilot.frame_seconds = 1.0f / static_cast<float>(frames_a_second);
+        Run({.mode = DeferredRace,
+             .track = 4,
+             .section = 1,
+             .car = 8,
+             .level = kFullyUpgraded,
+             .nitro = true,
+             .style = DriveStyle::Gas,
+             .interrupted = true});
+        Run({.mode = LastManStanding,
+             .track = 0,
+             .section = 0,
+             .car = 3,
+             .level = kFullyUpgraded,
+             .nitro = true,
+             .interrupted = true});
+        Run({.mode = TimeTrial, .track = 6, .section = 2, .car = 0, .level = 0, .end = End::kEmptyTank});
     }
 }
 

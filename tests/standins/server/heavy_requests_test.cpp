@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "online/api/api_records.h"
 #include "pilot/flood.h"
+#include "standins/server/run_checks.h"
 #include "support/engine_test.h"
 #include "support/sample_ghost.h"
 #include "support/server_program.h"
@@ -24,12 +25,14 @@ struct Account {
     std::string token;
 };
 
-/// An unfinished run of an hour, about the longest whose ghost unpacks within the server's bound. Its car jitters by
-/// centimetres, so that the ghost hardly compresses and the upload comes near the largest body that the server takes.
+constexpr float kSeconds = server::kLongestRun - 0.1f;
+
+/// An unfinished run as long as the longest that the server takes. Its car jitters by centimetres, so that the ghost
+/// hardly compresses and the upload is about the largest that the server stores.
 R::RunData LargestRun() {
     std::mt19937 random(1);
     std::uniform_real_distribution<float> jitter(-0.05f, 0.05f);
-    auto ghost = SampleDrive(3599.9f, false);
+    auto ghost = SampleDrive(kSeconds, false);
     for (auto& frame : ghost.frames) {
         for (auto& state : frame.states) {
             state.position.x += jitter(random);
@@ -37,7 +40,7 @@ R::RunData LargestRun() {
             state.rotation += 100 * jitter(random);
         }
     }
-    R::RunData run{.platform = "Linux", .finished = false, .car = 2, .runtime = 3599.9f};
+    R::RunData run{.platform = "Linux", .finished = false, .car = 2, .runtime = kSeconds};
     run.SetBytes(PackGhost(GhostPayload(ghost)));
     return run;
 }
@@ -84,7 +87,7 @@ TEST_F(HeavyRequestsTest, ChecksOfTheLargestUploadsLeaveOtherRequestsAnswered) {
     std::vector<Account> drivers;
     for (int i = 0; i < 15; ++i) drivers.push_back(LogIn(fmt::format("Driver{}", i)));
     const auto largest = LargestRun();
-    ASSERT_GT(largest.ToString().size(), 1'500'000u);
+    ASSERT_GT(largest.ToString().size(), 120'000u);
 
     std::atomic<bool> is_over = false;
     std::atomic<int> sent = 0;
@@ -98,7 +101,7 @@ TEST_F(HeavyRequestsTest, ChecksOfTheLargestUploadsLeaveOtherRequestsAnswered) {
                 auto run = largest;
                 // Each upload goes further than the last, so that each is written.
                 for (int attempt = 0; attempt < 20 && !is_over; ++attempt) {
-                    run.runtime = 3595 + static_cast<float>(attempt) / 5 + static_cast<float>(i) / 100;
+                    run.runtime = kSeconds - 5 + static_cast<float>(attempt) / 5 + static_cast<float>(i) / 100;
                     ++sent;
                     if (Send("PUT", path, run.ToString(), drivers[i].token).status != 200) continue;
                     ++stored;

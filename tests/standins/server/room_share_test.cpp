@@ -16,8 +16,8 @@ namespace zentrail::server {
 namespace {
 
 /// A sixteenth of it, 1 MiB, is the share of one address.
-constexpr std::uint64_t kSmallCap = 16 << 20;
-constexpr std::uint64_t kShare = 1 << 20;
+constexpr std::uint64_t kSmallCap = 48 << 20;
+constexpr std::uint64_t kShare = kSmallCap / 16;
 
 /// Every place for a run that an account has, as a kind and a level key.
 std::vector<std::pair<std::string, std::string>> Places() {
@@ -31,6 +31,11 @@ std::vector<std::pair<std::string, std::string>> Places() {
         }
     }
     return places;
+}
+
+/// A minute's drive to the finish of a track section, or two of a whole track, which no car drives faster.
+APIRecords::RunData Drive(const std::string& level) {
+    return SampleRun(level.ends_with("_lms") ? 120 : 60, true, level);
 }
 
 /// A server with a small cap, and clients on addresses of their own.
@@ -82,7 +87,7 @@ TEST_F(RoomShareTest, OneAddressFillsOnlyItsShareAndAPlayerFromAnotherStillStore
     while (status == 200 && accounts < 20) {
         ASSERT_EQ(flood.LogIn(fmt::format("flood-{}", accounts++)), 200);
         for (const auto& [kind, level] : Places()) {
-            status = flood.Upload(kind, level, SampleRun(60, true, level));
+            status = flood.Upload(kind, level, Drive(level));
             refused = {kind, level};
             if (status != 200) break;
         }
@@ -95,14 +100,17 @@ TEST_F(RoomShareTest, OneAddressFillsOnlyItsShareAndAPlayerFromAnotherStillStore
 
     auto first = From("127.0.0.2");
     ASSERT_EQ(first.LogIn("flood-0"), 200);
-    EXPECT_EQ(flood.Upload(refused.first, refused.second, SampleRun(60, true, refused.second)), 507);
-    EXPECT_EQ(From("127.0.0.2").LogIn("flood-new"), 507);
+    EXPECT_EQ(flood.Upload(refused.first, refused.second, Drive(refused.second)), 507);
+    // What is left of the share may still hold an account or two, which take less room than a run.
+    int spare = 0;
+    while (spare < 4 && From("127.0.0.2").LogIn(fmt::format("flood-spare-{}", spare)) == 200) ++spare;
+    EXPECT_LT(spare, 4);
     EXPECT_EQ(first.Upload("championships", "Level0-0", SampleRun(30, true, "Level0-0")), 200);
 
     int bettered = 0;
     status = 200;
     for (const auto& [kind, level] : Places()) {
-        status = small.Upload(kind, level, SampleRun(60, true, level));
+        status = small.Upload(kind, level, Drive(level));
         if (status != 200) break;
         ++bettered;
     }

@@ -19,6 +19,7 @@
 #include "online/api/api.h"
 #include "standins/server/database.h"
 #include "standins/server/house_runs.h"
+#include "standins/server/run_checks.h"
 #include "standins/server/store.h"
 #include "support/await.h"
 #include "support/engine_test.h"
@@ -63,6 +64,21 @@ protected:
         const auto id = Await(api->Login()).value().id;
         EXPECT_EQ(Await(api->UpdateUser(id, {.name = name})), id);
         return id;
+    }
+
+    /// A run that the game drove itself on that level, from those that it ships, which the server keeps.
+    static std::optional<API::RunData> DrivenRun(std::string_view level) {
+        for (const HouseRun& house : HouseRuns(ShippedHouseRuns()).ReadAll()) {
+            API::RunData run{.platform = "Linux",
+                             .finished = house.finished,
+                             .car = house.car,
+                             .engine = house.engine,
+                             .control = house.control,
+                             .runtime = house.runtime};
+            run.SetBytes(house.ghost);
+            if (house.level == level && !ProblemWithRun(run, level)) return run;
+        }
+        return std::nullopt;
     }
 
     void Drive(const std::string& name, float runtime) {
@@ -130,20 +146,20 @@ TEST_F(ServerTest, KeepsTheBestRunOfEachKindAndLevel) {
     EXPECT_FALSE(Await(api->GetChampionship(id, level)));
 
     const std::pair<API::RunData, float> uploads_and_best[] = {{SampleRun(9, false, level), 9},
-                                                               {SampleRun(60, true, level), 60},
-                                                               {SampleRun(70, true, level), 60},
-                                                               {SampleRun(5, false, level), 60},
-                                                               {SampleRun(50, true, level), 50}};
+                                                               {SampleRun(90, true, level), 90},
+                                                               {SampleRun(100, true, level), 90},
+                                                               {SampleRun(5, false, level), 90},
+                                                               {SampleRun(80, true, level), 80}};
     for (const auto& [run, best] : uploads_and_best) {
         EXPECT_TRUE(Await(api->UpdateChampionship(id, level, 2, run)));
         EXPECT_EQ(Await(api->GetChampionship(id, level))->data.runtime, best);
     }
-    EXPECT_TRUE(Await(api->UpdateAdventure(id, level, 2, SampleRun(40, true, level))));
+    EXPECT_TRUE(Await(api->UpdateAdventure(id, level, 2, SampleRun(70, true, level))));
 
-    EXPECT_EQ(Await(api->GetAdventure(id, level))->data.ToString(), SampleRun(40, true, level).ToString());
-    EXPECT_EQ(Await(api->GetChampionship(id, level))->data.runtime, 50);
+    EXPECT_EQ(Await(api->GetAdventure(id, level))->data.ToString(), SampleRun(70, true, level).ToString());
+    EXPECT_EQ(Await(api->GetChampionship(id, level))->data.runtime, 80);
     Await(api->Login());
-    EXPECT_EQ(api->Runtimes().at(level).runtime, 50);
+    EXPECT_EQ(api->Runtimes().at(level).runtime, 80);
 }
 
 TEST_F(ServerTest, OpponentsAreOtherPlayersFirstAndThenHouseDrivers) {
@@ -297,12 +313,58 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
     const int cars = static_cast<int>(Cars().size());
     const int paints_of_the_car = static_cast<int>(Cars()[2].paints.size());
     const int wheels = static_cast<int>(Wheels().size());
+    // A run that the game drove, spoiled in what it shows of the car's motion.
+    const auto driven = DrivenRun("Level0-1");
+    ASSERT_TRUE(driven);
+    const auto with_motion = [&](const std::function<void(GhostData&)>& spoil) {
+        GhostData drive = RaceableGhost(driven->Bytes());
+        spoil(drive);
+        auto run = *driven;
+        run.SetBytes(PackGhost(GhostPayload(drive)));
+        return run.ToString();
+    };
+    const auto raised = [](float metres) {
+        return [=](GhostData& drive) {
+            for (auto& frame : drive.frames) {
+                for (auto& part : frame.states) part.position.y += metres;
+            }
+        };
+    };
+    // A car on the road that the game's track data gives, at the place `x` gives for each time.
+    const auto on_the_road = [](const std::function<float(float)>& x, float seconds, float runtime, bool finished) {
+        std::vector<GhostFrame> frames;
+        for (int i = 0; i <= std::lround(seconds * 10); ++i) {
+            const float time = static_cast<float>(i) / 10;
+            frames.emplace_back(time * 1000).states = OnTheRoad(Track(0).profile, x(time));
+        }
+        API::RunData run{.platform = "Linux", .finished = finished, .car = 2, .runtime = runtime};
+        run.SetBytes(PackGhost(GhostPayload({"Ann", 0, 2, 0, 0, runtime, std::move(frames)})));
+        return run.ToString();
+    };
+    const auto [start, finish] = StartAndFinish("Level0-1");
+    // At rest for a second, then at 45 m/s from one sample to the next.
+    const auto leaps = [start](float time) { return time < 1 ? start : start + 45 * (time - 1); };
+    // Gaining 15 m/s each second up to 49.5 m/s, across the finish line in 11.8 s, then at rest there.
+    const auto flies = [start, finish](float time) {
+        const float x = time < 3.3f ? start + 7.5f * time * time : start + 81.675f + 49.5f * (time - 3.3f);
+        return std::min(x, finish + 1);
+    };
+    // Straight and level at 84 m/s through the hills, the body 5 m up and the wheels 4.5 m.
+    auto level = SampleDrive(6);
+    for (auto& frame : level.frames) {
+        const float x = start + 84 * frame.timestamp / 1000;
+        frame.states = {{{x, 5}, 0}, {{x - 2, 4.5f}, 0}, {{x + 2, 4.5f}, 0}};
+    }
+    auto straight = SampleRun(6);
+    straight.SetBytes(PackGhost(GhostPayload(level)));
 
     const auto ghost = GhostPayload(SampleDrive(27));
     auto later = SampleDrive(27);
     later.version = 3;
     const auto my_run = "/championships/" + ann + "/";
-    const std::pair<std::string, std::string> uploads[] = {
+    const struct {
+        std::string place, body, reason = "";
+    } uploads[] = {
         {"Level0-1/2", ReplaceAll(with_time(27), "\"runtime\":27", "\"runtime\":3.4e38")},
         {"Level0-1/2", ReplaceAll(with_time(27), "\"runtime\":27", "\"runtime\":3.4028235e38")},
         {"Level0-1/2", ReplaceAll(with_time(27), "\"runtime\":27", "\"runtime\":1e39")},
@@ -366,12 +428,24 @@ TEST_F(ServerTest, RefusesRunsThatTheGameNeverUploadsAndKeepsEveryonesRaces) {
         {"Level0-1/2", with_parts([](auto&, auto& drive) {
              for (auto& frame : drive.frames) frame.states.push_back(frame.states[0]);
          })},
+        {"Level0-1/2", SampleRun(kLongestRun + 10, false).ToString(), "longer than any tank lasts"},
+        {"Level0-1/2", with_motion(raised(-1)), "under the ground"},
+        {"Level0-1/2", with_motion(raised(10)), "floats in the air"},
+        {"Level0-1/2", with_motion([](GhostData& drive) {
+             for (auto& frame : drive.frames) frame.states[2].position.y += 1.6f;
+         }),
+         "comes apart"},
+        {"Level0-1/2", on_the_road(leaps, 8, 8, false), "gains speed faster"},
+        {"Level0-1/2", on_the_road(flies, 14.3f, 11.8f, true), "shorter than any car"},
+        {"Level0-1/2", straight.ToString()},
     };
-    for (const auto& [place, body] : uploads) {
+    for (const auto& [place, body, reason] : uploads) {
         SCOPED_TRACE(place + " " + body.substr(body.find("\"runtime\""), 30));
         const auto reply = Fetch("PUT", my_run + place, body);
         EXPECT_EQ(reply.status, 400);
-        EXPECT_NE(API::FromJson<API::ErrorResponse>(reply.body).error, "");
+        const auto error = API::FromJson<API::ErrorResponse>(reply.body).error;
+        EXPECT_NE(error, "");
+        EXPECT_THAT(error, HasSubstr(reason));
         EXPECT_EQ(Await(api->GetChampionship(ann, "Level0-1")).value().data.runtime, 27);
         EXPECT_EQ(FieldSeenWith(cy_token), field);
     }
@@ -388,6 +462,11 @@ TEST_F(ServerTest, KeepsARunInEveryCarOfTheGameInItsLastPaintOnTheLastWheel) {
         SCOPED_TRACE(car);
         const float runtime = 40.0f - static_cast<float>(car);
         auto drive = SampleDrive(runtime);
+        // The sample's wheels are of 1 m, and a car with larger ones stands as high as they are.
+        const float lift = std::max(Cars()[car].back_wheel.radius, Cars()[car].front_wheel.radius) - 1;
+        for (auto& frame : drive.frames) {
+            for (auto& part : frame.states) part.position.y += std::max(lift, 0.0f);
+        }
         drive.car = car;
         drive.paint = static_cast<int>(Cars()[car].paints.size()) - 1;
         drive.wheel = static_cast<int>(Wheels().size()) - 1;
@@ -583,7 +662,8 @@ TEST_F(ServerTest, PastItsLargestSizeLetsPlayersReplaceTheirRunsButTakesNoNewAcc
     const auto bob = api->Token();
     const auto ann = LogInAs("Ann");
     EXPECT_TRUE(Await(api->UpdateChampionship(ann, "Level0-1", 2, SampleRun(27))));
-    EXPECT_TRUE(Await(api->UpdateAdventure(ann, "Level0-1", 2, SampleRun(2, false))));
+    // A long run, so that the eighth more has room for one run of Level0-1 to replace another.
+    EXPECT_TRUE(Await(api->UpdateAdventure(ann, "Level0-1", 2, SampleRun(200, false))));
     server.reset();
     // Full up to its size for new data, with an eighth more for what is there: a page or so, and no long run.
     const auto used = Database(server_data.path() / "server.db", "").UsedSize();
@@ -596,9 +676,9 @@ TEST_F(ServerTest, PastItsLargestSizeLetsPlayersReplaceTheirRunsButTakesNoNewAcc
         std::string method, path, body;
     } refused[] = {
         {"a new account", "POST", "/auth/login", API::ToJson(API::LoginRequest{"Cy", "secret"})},
-        {"a new track", "PUT", "/championships/" + ann + "/Level3_lms/2", SampleRun(40, true, "Level3_lms").ToString()},
+        {"a new track", "PUT", "/championships/" + ann + "/Level3_lms/2", SampleRun(90, true, "Level3_lms").ToString()},
         {"a longer run than the file has room for", "PUT", "/adventures/" + ann + "/Level0-1/2",
-         SampleRun(1000).ToString()},
+         SampleRun(290).ToString()},
     };
     for (const auto& [what, method, path, body] : refused) {
         SCOPED_TRACE(what);
@@ -607,7 +687,7 @@ TEST_F(ServerTest, PastItsLargestSizeLetsPlayersReplaceTheirRunsButTakesNoNewAcc
         EXPECT_THAT(reply.body, HasSubstr("storage is full"));
     }
     EXPECT_THAT(FieldSeenWith(bob), ElementsAre("Ann 25"));
-    EXPECT_EQ(Await(api->GetAdventure(ann, "Level0-1")).value().data.runtime, 2);
+    EXPECT_EQ(Await(api->GetAdventure(ann, "Level0-1")).value().data.runtime, 200);
 
     StartServer();
     for (const auto& [what, method, path, body] : refused) EXPECT_EQ(Fetch(method, path, body).status, 200) << what;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+
+namespace zentrail::server {
+
+/// What a car's file says of the parts that its ghost records: the body, then the back and the front wheel.
+struct CarFrame {
+    struct Wheel {
+        Vec2 axle;
+        float radius = 0;
+        float mass = 0;
+        float travel = 0;
+    };
+    float mass = 0;
+    Vec2 center_of_mass;
+    /// How far the body's shell reaches from its middle.
+    float reach = 0;
+    std::array<Wheel, 2> wheels;
+
+    float TotalMass() const { return mass + wheels[0].mass + wheels[1].mass; }
+
+    /// The speed that a push of a nitro boost gives the whole car in one physics step; pushes are given for a body
+    /// that weighs 10.
+    float Kick(float push) const;
+};
+
+/// The frame of the car of that index in the game's garage, or nothing if the game has no such car.
+const CarFrame* CarFrameOf(int car);
+
+}  // namespace zentrail::server

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -22,19 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 /// Each client keeps this many connections open unread, which the server has to answer by its deadline.
 constexpr std::size_t kUnreadPerClient = 32;
-
-/// A connection to the server on loopback, with a timeout on every send and receive; -1 if there is none.
-int Connect(int port, int timeout_seconds) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval timeout{.tv_sec = timeout_seconds, .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
-    close(socket);
-    return -1;
-}
 
 bool SendWhole(int socket, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -80,7 +68,7 @@ FloodFigures Flood::Figures() const { return {requests_, PeakMebibytesOf(pid_), 
 void Flood::Send(Clock::time_point end) {
     std::vector<int> unread;
     while (!is_over_ && Clock::now() < end) {
-        const int socket = Connect(port_, 2);
+        const int socket = ConnectFrom("127.0.0.1", port_, std::chrono::seconds(2));
         if (socket < 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
@@ -131,8 +119,30 @@ std::string RawRequest(std::string_view method, std::string_view path, std::stri
         method, path, token, body.size(), body);
 }
 
-std::pair<int, std::string> Ask(int port, const std::string& request, std::chrono::seconds patience) {
-    const int socket = Connect(port, static_cast<int>(patience.count()));
+int ConnectFrom(std::string_view source, int port, std::chrono::seconds patience) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval timeout{.tv_sec = patience.count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    // The port is chosen at the connection, by the whole pair of ends, so that tens of thousands of them from one
+    // address fit.
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    inet_pton(AF_INET, std::string(source).c_str(), &from.sin_addr);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+        return socket;
+    }
+    close(socket);
+    return -1;
+}
+
+std::pair<int, std::string> Ask(int port, const std::string& request, std::chrono::seconds patience,
+                                std::string_view source) {
+    const int socket = ConnectFrom(source, port, patience);
     std::string answer;
     if (socket >= 0 && SendWhole(socket, request)) {
         char buffer[64 * 1024];

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -62,10 +63,15 @@ FloodFigures RunFlood(const FloodSetup& setup);
 std::string RawRequest(std::string_view method, std::string_view path, std::string_view token = "",
                        std::string_view body = "");
 
-/// Sends a request on a connection of its own to the server on `port` of this machine, and returns the answer's status
-/// and body; a status of 0 if it stalled for longer than `patience`.
+/// A connection from `source`, an address of this machine such as "127.0.0.2", to the server on `port` of 127.0.0.1,
+/// with `patience` for every send and receive; -1 if there is none.
+int ConnectFrom(std::string_view source, int port, std::chrono::seconds patience = std::chrono::seconds(10));
+
+/// Sends a request from `source` on a connection of its own to the server on `port` of this machine, and returns the
+/// answer's status and body; a status of 0 if it stalled for longer than `patience`.
 std::pair<int, std::string> Ask(int port, const std::string& request,
-                                std::chrono::seconds patience = std::chrono::seconds(5));
+                                std::chrono::seconds patience = std::chrono::seconds(5),
+                                std::string_view source = "127.0.0.1");
 
 /// Logs in as `name`, whose account is made at its first use; returns the session's token and the account's id.
 std::pair<std::string, std::string> FloodLogIn(int port, const std::string& name);

@@ -5,9 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,7 +27,6 @@ constexpr const char* kHonestAddress = "127.0.0.3";
 /// 80 KiB/s, in steps small enough to look like a steady stream to the server.
 constexpr std::size_t kStepBytes = 2048;
 constexpr auto kStepTime = 25ms;
-constexpr auto kPatience = 10s;
 
 /// Closes at once, without the wait that would keep the pair of ends from being used again.
 void Abandon(int socket) {
@@ -42,13 +39,7 @@ void Abandon(int socket) {
 std::pair<std::string, std::string> HonestRun() {
     server::HouseRuns file(server::ShippedHouseRuns());
     for (const auto& house : file.ReadAll()) {
-        APIRecords::RunData run{.platform = "Linux",
-                                .finished = house.finished,
-                                .car = house.car,
-                                .engine = house.engine,
-                                .control = house.control,
-                                .runtime = house.runtime};
-        run.SetBytes(house.ghost);
+        const APIRecords::RunData run = house.AsUpload();
         auto body = run.ToString();
         if (body.size() >= 14'000 && body.size() <= 16'000 && !server::ProblemWithRun(run, house.level))
             return {house.level, std::move(body)};
@@ -93,26 +84,6 @@ void HoldIdle(int port, int held, const std::atomic<bool>& is_over, std::atomic<
 }
 
 }  // namespace
-
-int ConnectFrom(const char* source, int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval timeout{.tv_sec = kPatience.count(), .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    // Lets the system choose the port at connect, by the whole pair of ends, so that thousands of connections fit.
-    const int yes = 1;
-    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
-    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
-    inet_pton(AF_INET, source, &from.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
-        return socket;
-    }
-    close(socket);
-    return -1;
-}
 
 std::string IdleFloodFigures::ToJson() const {
     return fmt::format(

@@ -32,10 +32,6 @@ struct IdleFloodFigures {
     std::string ToJson() const;
 };
 
-/// A connection from `source`, a loopback address such as "127.0.0.2", to the server on `port` of this machine, with
-/// timeouts of 10 s on its sends and receives; -1 if there is none.
-int ConnectFrom(const char* source, int port);
-
 /// Floods the server on `port` of this machine from 127.0.0.2 with idle connections, while a player on 127.0.0.3
 /// uploads a run of about 15 KB at 80 KiB/s, as over a slow mobile link.
 IdleFloodFigures RunIdleFlood(const IdleFloodSetup& setup);

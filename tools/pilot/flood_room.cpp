@@ -4,11 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "content/data/track_catalog.h"
 #include "content/data/track_profile.h"
@@ -27,25 +23,7 @@ using Clock = std::chrono::steady_clock;
 /// The status and body of the answer to `request`, sent from `source` to the server on `port` of 127.0.0.1; 0 if
 /// there was none within 30 s.
 std::pair<int, std::string> AskFrom(const std::string& source, int port, const std::string& request) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval patience{.tv_sec = 30, .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
-    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
-        send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-        char block[64 * 1024];
-        for (ssize_t got = 0; (got = recv(socket, block, sizeof block, 0)) > 0;) answer.append(block, got);
-    }
-    close(socket);
-    const auto head_end = answer.find("\r\n\r\n");
-    if (!answer.starts_with("HTTP/1.1 ") || head_end == std::string::npos) return {0, ""};
-    return {ParseInt(answer.substr(9, 3)).value_or(0), answer.substr(head_end + 4)};
+    return Ask(port, request, std::chrono::seconds(30), source);
 }
 
 /// A session of one account, made at its first use.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/error.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/bytes.h"
 #include "engine/storage/files.h"
@@ -38,6 +39,17 @@ HouseRun ReadFields(ByteReader& index) {
 std::size_t ReadSize(ByteReader& in) { return static_cast<std::uint32_t>(in.Int()); }
 
 }  // namespace
+
+APIRecords::RunData HouseRun::AsUpload() const {
+    APIRecords::RunData upload{.platform = DeviceFacts{}.system,
+                               .finished = finished,
+                               .car = car,
+                               .engine = engine,
+                               .control = control,
+                               .runtime = runtime};
+    upload.SetBytes(ghost);
+    return upload;
+}
 
 std::filesystem::path ShippedHouseRuns() { return Assets::ShareFolder() / "house-runs.bin"; }
 

@@ -24,6 +24,9 @@ struct HouseRun {
     float runtime = 0;
     /// The ghost container.
     std::string ghost;
+
+    /// The run as the game would have uploaded it.
+    APIRecords::RunData AsUpload() const;
 };
 
 /// Where the build puts the house runs: "house-runs.bin" in the share folder.

@@ -4,7 +4,6 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include "engine/platform/platform.h"
 #include "standins/server/run_checks.h"
 
 namespace zentrail::server {
@@ -13,16 +12,7 @@ namespace {
 using R = APIRecords;
 
 /// The body of the request by which the game would upload this run, as the server reads it.
-R::RunData AsUploaded(const HouseRun& run) {
-    R::RunData upload{.platform = DeviceFacts{}.system,
-                      .finished = run.finished,
-                      .car = run.car,
-                      .engine = run.engine,
-                      .control = run.control,
-                      .runtime = run.runtime};
-    upload.SetBytes(run.ghost);
-    return R::FromJson<R::RunData>(R::ToJson(upload));
-}
+R::RunData AsUploaded(const HouseRun& run) { return R::FromJson<R::RunData>(R::ToJson(run.AsUpload())); }
 
 /// Uploaded again as a player would, each house run that the build ships is kept.
 TEST(ShippedHouseRunsTest, EveryRunPassesTheChecksOfAPlayersRun) {

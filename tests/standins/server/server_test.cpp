@@ -69,13 +69,7 @@ protected:
     /// A run that the game drove itself on that level, from those that it ships, which the server keeps.
     static std::optional<API::RunData> DrivenRun(std::string_view level) {
         for (const HouseRun& house : HouseRuns(ShippedHouseRuns()).ReadAll()) {
-            API::RunData run{.platform = "Linux",
-                             .finished = house.finished,
-                             .car = house.car,
-                             .engine = house.engine,
-                             .control = house.control,
-                             .runtime = house.runtime};
-            run.SetBytes(house.ghost);
+            const API::RunData run = house.AsUpload();
             if (house.level == level && !ProblemWithRun(run, level)) return run;
         }
         return std::nullopt;

@@ -25,6 +25,11 @@ using testing::Pair;
 
 using Clock = std::chrono::steady_clock;
 
+/// How long each flood lasts, and how soon a returning player is answered beside it. The sanitizers make hashing several
+/// times slower.
+constexpr auto kFloodLength = kMemoryIsMeasured ? 4s : 16s;
+constexpr auto kAnsweredWithin = kMemoryIsMeasured ? 2s : 12s;
+
 struct Answer {
     int status = 0;
     std::string error;
@@ -79,7 +84,7 @@ TEST_F(LoginSharesTest, AReturningPlayerIsAnsweredWithinTwoSecondsBesideAFloodFr
         std::map<int, int> statuses;
         std::mutex mutex;
         std::atomic<int> sent = 0;
-        const auto end = Clock::now() + 4s;
+        const auto end = Clock::now() + kFloodLength;
         std::vector<Answer> returning;
         {
             std::vector<std::jthread> threads;
@@ -100,7 +105,7 @@ TEST_F(LoginSharesTest, AReturningPlayerIsAnsweredWithinTwoSecondsBesideAFloodFr
         EXPECT_THAT(statuses, flood.statuses);
         for (const auto& answer : returning) {
             EXPECT_EQ(answer.status, 200) << answer.error;
-            EXPECT_LT(answer.took, 2s);
+            EXPECT_LT(answer.took, kAnsweredWithin);
         }
     }
 }

@@ -40,10 +40,13 @@ std::pair<int, Session> LogIn(const std::string& source, int port, const std::st
     return {status, {session.token, session.user.id}};
 }
 
-/// A place of an account: the path of its run, with the user id left open, and where a car starts on its level.
+/// A place of an account: the path of its run, with the user id left open, the track, and the stretch of it that a
+/// car drives on its level.
 struct Place {
     std::string path;
+    int track;
     float start;
+    float finish;
 };
 
 std::vector<Place> Places() {
@@ -51,33 +54,50 @@ std::vector<Place> Places() {
     std::vector<Place> places;
     for (const char* kind : {"championships", "adventures"}) {
         for (int track = 0; track < kTrackCount; ++track) {
+            const TrackProfile& road = Track(track).profile;
             for (int section = 0; section < kSectionCount; ++section) {
-                places.push_back({fmt::format("{}/{{}}/Level{}-{}/2", kind, track, section),
-                                  Track(track).profile.SectionStart(section) + kStartLead});
+                places.push_back({fmt::format("{}/{{}}/Level{}-{}/2", kind, track, section), track,
+                                  road.SectionStart(section) + kStartLead, road.SectionEnd(section)});
             }
-            places.push_back({fmt::format("{}/{{}}/Level{}_lms/2", kind, track), kStartLead});
+            places.push_back({fmt::format("{}/{{}}/Level{}_lms/2", kind, track), track, kStartLead, road.Length()});
         }
     }
     return places;
 }
 
-/// An unfinished run of `seconds` sampled every 0.1 s from `start`: standing there
-/// with one part if `pace` is 0, else a body and two wheels rolling at `pace` m/s to and fro over its first 200 m, each
-/// sample shaken by a few millimetres so that it packs as badly as a run of the game may.
-std::string Run(float start, float seconds, float pace) {
+/// The garage's third car, whose runs these are: where its wheels hang from its body, and their radius.
+constexpr float kBackAxle = -1.8f;
+constexpr float kFrontAxle = 1.85f;
+constexpr float kAxleDepth = 0.92f;
+constexpr float kWheelRadius = 0.84f;
+
+/// The body and the wheels of that car standing on the road at `x`, tilted as the road is.
+std::vector<GhostFrame::State> OnTheRoad(const TrackProfile& road, float x) {
+    const auto wheel_at = [&](float at) { return Vec2{at, road.RoadHeightAt(at) + kWheelRadius}; };
+    const Vec2 back = wheel_at(x + kBackAxle);
+    const float wheelbase = kFrontAxle - kBackAxle;
+    // Nearer on a slope, so that the wheels stay as far apart as their axles are.
+    float reach = wheelbase;
+    for (int step = 0; step < 8; ++step) reach *= wheelbase / Distance(back, wheel_at(x + kBackAxle + reach));
+    const Vec2 front = wheel_at(x + kBackAxle + reach);
+    const float tilt = (front - back).Angle();
+    const Vec2 body = back + (front - back) * (-kBackAxle / wheelbase) + Vec2::Up().Rotated(tilt) * kAxleDepth;
+    return {{body, tilt < 0 ? tilt + 360 : tilt}, {back, 0}, {front, 0}};
+}
+
+/// An unfinished run of `seconds` in that car, sampled every 0.1 s, rolling on the road from the place's start at a
+/// pace that keeps it short of the finish; each sample is shaken by a few millimetres so that it packs as badly as a
+/// run of the game may.
+std::string Run(const Place& place, float seconds) {
     std::mt19937 random(1);
     std::uniform_real_distribution<float> shake(-0.004f, 0.004f);
+    const TrackProfile& road = Track(place.track).profile;
+    const float pace = std::min(10.0f, (place.finish - place.start - 5) / seconds);
     std::vector<GhostFrame> frames;
     for (int i = 0; i <= static_cast<int>(seconds * 10); ++i) {
-        const float way = std::fmod(pace * static_cast<float>(i) / 10, 400.0f);
-        const float x = start + std::min(way, 400 - way);
         auto& frame = frames.emplace_back(static_cast<float>(i) * 100);
-        frame.states = {{{x, 2}, 0}};
-        if (pace > 0) {
-            frame.states = {{{x + shake(random), 2 + shake(random)}, 0},
-                            {{x - 2 + shake(random), 1 + shake(random)}, 0},
-                            {{x + 2 + shake(random), 1 + shake(random)}, 0}};
-        }
+        frame.states = OnTheRoad(road, place.start + pace * static_cast<float>(i) / 10);
+        for (auto& part : frame.states) part.position = part.position + Vec3(shake(random), shake(random));
     }
     R::RunData run{.platform = "Linux", .finished = false, .car = 2, .runtime = seconds};
     run.SetBytes(PackGhost(GhostPayload({"Flood", 0, 2, 0, 0, seconds, std::move(frames)})));
@@ -102,17 +122,16 @@ RoomFloodFigures RunRoomFlood(const RoomFloodSetup& setup) {
     const auto places = Places();
     RoomFloodFigures figures;
 
-    // The largest run that the server takes, tried on the first places: the standing run of an ill-meaning client, and
-    // drives of an hour and shorter.
+    // The largest run that the server takes, tried on the first places: drives of the longest that a tank lasts and
+    // shorter.
     const auto [status, first] = LogIn(setup.flood_address, setup.port, "flood-0");
     if (status != 200) throw Error("the flood cannot log in: status {}", status);
-    const std::pair<float, float> tries[] = {{8700, 0}, {3600, 10}, {1800, 10}, {900, 10}, {600, 10}, {300, 10}};
-    float best_pace = 0;
+    const float tries[] = {300, 240, 180, 120, 60};
     std::size_t best_bytes = 0;
     const auto start = Clock::now();
     for (std::size_t i = 0; i < std::size(tries); ++i) {
-        const auto [seconds, pace] = tries[i];
-        auto offer = Run(places[i].start, seconds, pace);
+        const float seconds = tries[i];
+        auto offer = Run(places[i], seconds);
         ++figures.offered;
         if (ask(setup.flood_address, first, "PUT", "/" + fmt::format(fmt::runtime(places[i].path), first.id), offer)
                 .first != 200) {
@@ -121,7 +140,6 @@ RoomFloodFigures RunRoomFlood(const RoomFloodSetup& setup) {
         ++figures.stored;
         if (offer.size() <= best_bytes) continue;
         figures.run_seconds = seconds;
-        best_pace = pace;
         best_bytes = offer.size();
     }
     if (best_bytes == 0) throw Error("the server takes none of the runs tried");
@@ -137,7 +155,7 @@ RoomFloodFigures RunRoomFlood(const RoomFloodSetup& setup) {
         for (const auto& place : places) {
             if (account == 0 && &place < &places[std::size(tries)]) continue;
             ++figures.offered;
-            const auto run = Run(place.start, static_cast<float>(figures.run_seconds), best_pace);
+            const auto run = Run(place, static_cast<float>(figures.run_seconds));
             const bool is_stored =
                 ask(setup.flood_address, session, "PUT", "/" + fmt::format(fmt::runtime(place.path), session.id), run)
                     .first == 200;
@@ -153,9 +171,9 @@ RoomFloodFigures RunRoomFlood(const RoomFloodSetup& setup) {
 
     const auto [login, player] = LogIn(setup.player_address, setup.port, "Newcomer");
     figures.player_login = login;
-    figures.player_run = ask(setup.player_address, player, "PUT", "/championships/" + player.id + "/Level0-0/2",
-                             Run(places[0].start, 30, 10))
-                             .first;
+    figures.player_run =
+        ask(setup.player_address, player, "PUT", "/championships/" + player.id + "/Level0-0/2", Run(places[0], 30))
+            .first;
     const auto race = R::ToJson(R::GetOpponentsRequest{"Level0-0", 2, "random", 12});
     const auto [asked, body] = ask(setup.player_address, player, "POST", "/opponents", race);
     if (asked == 200) {

@@ -25,8 +25,8 @@ using testing::Pair;
 
 using Clock = std::chrono::steady_clock;
 
-/// How long each flood lasts, and how soon a returning player is answered beside it. The sanitizers make hashing several
-/// times slower.
+/// How long each flood lasts, and how soon a returning player is answered beside it. The sanitizers make hashing
+/// several times slower.
 constexpr auto kFloodLength = kMemoryIsMeasured ? 4s : 16s;
 constexpr auto kAnsweredWithin = kMemoryIsMeasured ? 2s : 12s;
 

@@ -35,6 +35,7 @@ std::vector<CarFrame> CarFrames() {
             frame.wheels[i] = {axle["position"].Point(), axle["radius"].Positive(), axle["mass"].Positive(),
                                axle["travel"].Positive()};
         }
+        frame.paints = static_cast<int>(file["paints"].Items().size());
         frames.push_back(frame);
     }
     return frames;

@@ -6,7 +6,8 @@
 
 namespace zentrail::server {
 
-/// What a car's file says of the parts that its ghost records: the body, then the back and the front wheel.
+/// What a car's file says of the parts that its ghost records, the body, then the back and the front wheel, and of the
+/// paints that it may wear.
 struct CarFrame {
     struct Wheel {
         Vec2 axle;
@@ -19,6 +20,7 @@ struct CarFrame {
     /// How far the body's shell reaches from its middle.
     float reach = 0;
     std::array<Wheel, 2> wheels;
+    int paints = 0;
 
     float TotalMass() const { return mass + wheels[0].mass + wheels[1].mass; }
 

@@ -52,50 +52,50 @@ Reply Logins::LogIn(const std::string& username, const std::string& password, co
 
 /// The account counts against its address from before it is hashed, so that logins at the same time cannot pass the
 /// bound together; one that is not made after all is given back.
-Reply Logins::Create(const std::string& username, const std::string& password, const std::string& address) {
+Reply Logins::Create(const std::string& username, const std::string& password, const std::string& client) {
     {
         const std::lock_guard lock(shares_lock_);
         const auto now = ShareClock::now();
-        const auto wait = new_accounts_.Wait(address, now);
+        const auto wait = new_accounts_.Wait(client, now);
         if (wait > ShareClock::duration::zero()) {
             return TooMany(wait, "Too many new accounts from this address; try again later");
         }
-        new_accounts_.Add(address, now);
+        new_accounts_.Add(client, now);
     }
     PasswordHash hash;
     std::optional<Account> account;
     try {
-        if (hashing_.Run(address, [&] { hash = PasswordHash::Of(password, rounds_); })) {
+        if (hashing_.Run(client, [&] { hash = PasswordHash::Of(password, rounds_); })) {
             const std::lock_guard lock(store_lock_);
-            store_.CreateAccount(username, hash, address);
+            store_.CreateAccount(username, hash, client);
             account = store_.FindAccount(username).value();
         }
     } catch (...) {
-        GiveBackNewAccount(address);
+        GiveBackNewAccount(client);
         throw;
     }
     const bool is_new = account && account->password.salt == hash.salt;
-    if (!is_new) GiveBackNewAccount(address);
+    if (!is_new) GiveBackNewAccount(client);
     if (!account) return Busy();
     // Another login made it at the same time, and this one has to know its password.
-    return is_new ? OpenSession(account->id) : Check(*account, password, address);
+    return is_new ? OpenSession(account->id) : Check(*account, password, client);
 }
 
-Reply Logins::Check(const Account& account, const std::string& password, const std::string& address) {
+Reply Logins::Check(const Account& account, const std::string& password, const std::string& client) {
     {
         const std::lock_guard lock(shares_lock_);
-        if (const auto wait = guesses_.Try(address, account.id, ShareClock::now())) {
+        if (const auto wait = guesses_.Try(client, account.id, ShareClock::now())) {
             return TooMany(*wait, "Too many wrong passwords from this address; try again later");
         }
     }
     bool matches = false;
-    const bool is_checked = hashing_.Run(address, [&] { matches = account.password.Matches(password); });
+    const bool is_checked = hashing_.Run(client, [&] { matches = account.password.Matches(password); });
     {
         const std::lock_guard lock(shares_lock_);
         if (!is_checked) {
-            guesses_.Unchecked(address, account.id);
+            guesses_.Unchecked(client, account.id);
         } else if (matches) {
-            guesses_.Right(address, account.id);
+            guesses_.Right(client, account.id);
         }
     }
     if (!is_checked) return Busy();
@@ -111,9 +111,9 @@ Reply Logins::OpenSession(int account) {
     return {200, R::ToJson(response)};
 }
 
-void Logins::GiveBackNewAccount(const std::string& address) {
+void Logins::GiveBackNewAccount(const std::string& client) {
     const std::lock_guard lock(shares_lock_);
-    new_accounts_.GiveBack(address);
+    new_accounts_.GiveBack(client);
 }
 
 }  // namespace zentrail::server

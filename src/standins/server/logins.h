@@ -23,10 +23,11 @@ public:
     Reply LogIn(const std::string& username, const std::string& password, const std::string& address);
 
 private:
-    Reply Create(const std::string& username, const std::string& password, const std::string& address);
-    Reply Check(const Account& account, const std::string& password, const std::string& address);
+    /// `client` is the login's, as ClientOf names it.
+    Reply Create(const std::string& username, const std::string& password, const std::string& client);
+    Reply Check(const Account& account, const std::string& password, const std::string& client);
     Reply OpenSession(int account);
-    void GiveBackNewAccount(const std::string& address);
+    void GiveBackNewAccount(const std::string& client);
 
     const int rounds_;
     Store& store_;

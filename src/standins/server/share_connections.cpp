@@ -5,8 +5,6 @@
 #include <ranges>
 #include <tuple>
 
-#include <arpa/inet.h>
-
 #include "standins/server/request_head.h"
 
 namespace zentrail::server {

@@ -6,7 +6,6 @@
 
 #include "engine/storage/codec.h"
 #include "online/api/upload_policy.h"
-#include "standins/server/client_address.h"
 #include "standins/server/run_checks.h"
 
 namespace zentrail::server {
@@ -52,13 +51,12 @@ std::optional<Account> Store::FindAccount(std::string_view username) {
     return Account{row.Int(0), {row.Text(1), row.Int(2), row.Text(3)}};
 }
 
-void Store::CreateAccount(std::string_view username, const PasswordHash& password, std::string_view address) {
+void Store::CreateAccount(std::string_view username, const PasswordHash& password, std::string_view client) {
     if (FindAccount(username)) return;
     RequireRoom();
-    const auto holder = ClientOf(address);
-    room_.RequireAccountRoom(holder);
+    room_.RequireAccountRoom(client);
     database_.Execute("INSERT OR IGNORE INTO users (username, salt, rounds, digest, address) VALUES (?, ?, ?, ?, ?)",
-                      username, password.salt, password.rounds, password.digest, holder);
+                      username, password.salt, password.rounds, password.digest, client);
 }
 
 std::optional<APIRecords::UserObject> Store::FindUser(int id) {

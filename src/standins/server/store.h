@@ -41,8 +41,8 @@ public:
     Store(const std::filesystem::path& file, std::uint64_t max_size);
 
     std::optional<Account> FindAccount(std::string_view username);
-    /// Does nothing if the name is taken. `address` is the client's.
-    void CreateAccount(std::string_view username, const PasswordHash& password, std::string_view address);
+    /// Does nothing if the name is taken. `client` made it, as ClientOf names the client of an address.
+    void CreateAccount(std::string_view username, const PasswordHash& password, std::string_view client);
     std::optional<APIRecords::UserObject> FindUser(int id);
     void UpdateUser(int id, const APIRecords::UserObject::Data& data);
 

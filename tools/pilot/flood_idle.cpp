@@ -15,6 +15,7 @@
 #include "pilot/flood.h"
 #include "standins/server/house_runs.h"
 #include "standins/server/run_checks.h"
+#include "standins/server/sockets.h"
 
 namespace zentrail {
 namespace {
@@ -27,13 +28,6 @@ constexpr const char* kHonestAddress = "127.0.0.3";
 /// 80 KiB/s, in steps small enough to look like a steady stream to the server.
 constexpr std::size_t kStepBytes = 2048;
 constexpr auto kStepTime = 25ms;
-
-/// Closes at once, without the wait that would keep the pair of ends from being used again.
-void Abandon(int socket) {
-    const linger at_once{.l_onoff = 1, .l_linger = 0};
-    setsockopt(socket, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
-    close(socket);
-}
 
 /// A shipped house run of about 15 KB that the server takes, as a player would upload it, and its level key.
 std::pair<std::string, std::string> HonestRun() {
@@ -76,11 +70,12 @@ void HoldIdle(int port, int held, const std::atomic<bool>& is_over, std::atomic<
         ++connections;
         open.push_back(socket);
         if (open.size() > static_cast<std::size_t>(held)) {
-            Abandon(open.front());
+            // At once, without the wait that would keep the pair of ends from being used again.
+            server::Cut(open.front());
             open.pop_front();
         }
     }
-    for (const int socket : open) Abandon(socket);
+    for (const int socket : open) server::Cut(socket);
 }
 
 }  // namespace

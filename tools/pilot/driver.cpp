@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kSecondsPerDecision = 0.2f;
 
+/// Seconds before the nitro button comes back.
+constexpr double kNitroCooldown = 7.5;
+
 /// Degrees by which the nose may rise above the slope before the driver lifts, and before it brakes.
 constexpr float kWheelie = 24;
 constexpr float kDangerousWheelie = 50;
@@ -99,7 +102,13 @@ DriveStyle ParseDriveStyle(std::string_view name) {
 }
 
 void Driver::Steer() {
-    if (!CarController::Instance || !GameManager::RaceStarted() || Time::RealNow() < next_decision_) return;
+    if (!CarController::Instance || !GameManager::RaceStarted()) return;
+    if (watch) watch();
+    if (fires_nitro && Time::Now() >= next_nitro_ && !GameManager::RaceEnded()) {
+        CarController::Instance->NO2_boot();
+        next_nitro_ = Time::Now() + kNitroCooldown;
+    }
+    if (Time::RealNow() < next_decision_) return;
     next_decision_ = Time::RealNow() + kSecondsPerDecision - Time::kStep / 2;
     Hold(Decide(*CarController::Instance));
 }

@@ -24,6 +24,10 @@ class Driver {
 public:
     /// If set, the speed in metres a second above which a careful driver lifts, at an x and a time of the race.
     std::function<float(float x, float seconds)> speed_limit;
+    /// If set, called before every frame of the race, for what a survey watches as the car goes.
+    std::function<void()> watch;
+    /// Fires the nitro whenever its button is back, until the race ends.
+    bool fires_nitro = false;
 
     /// `skill` runs from 0 to 1; a careful driver with less of it dares only a part of the car's top speed.
     explicit Driver(DriveStyle style = DriveStyle::Careful, float skill = 1) : style_(style), skill_(skill) {}
@@ -41,6 +45,7 @@ private:
     float skill_;
     Pedal held_ = Pedal::None;
     double next_decision_ = 0;
+    double next_nitro_ = 0;
 };
 
 }  // namespace zentrail

@@ -7,58 +7,21 @@
 #include "content/data/car_catalog.h"
 #include "engine/storage/files.h"
 #include "meta/garage/upgrade_car.h"
-#include "online/ghosts/ghost_recorder.h"
-#include "online/modes/online_managers.h"
 #include "pilot/par.h"
 #include "pilot/pilot.h"
 #include "pilot/processes.h"
-#include "pilot/profiles.h"
 #include "pilot/temp_folder.h"
-#include "race/car/car_controller.h"
 #include "race/game_manager.h"
 #include "standins/server/ghost_motion.h"
 
 namespace zentrail {
 namespace {
 
-constexpr double kNitroCooldown = 7.5;
-constexpr double kLongestRace = 900;
-
 /// Every track's three sections, then its whole length.
 Course CourseAt(int index) {
     const int track = index / (kSectionCount + 1);
     const int part = index % (kSectionCount + 1);
     return {track, part < kSectionCount ? std::optional(part) : std::nullopt};
-}
-
-/// Races the course in the mode that uses it, and gives what the recorder holds once the mode has stopped it.
-Lap Race(Pilot& pilot, const Course& course, const RaceSetup& setup, const Driver& driver_setup, bool nitro,
-         const std::function<void()>& watch = {}) {
-    if (Scenes::ActiveName().empty()) GoHome(pilot);
-    const GameMode mode = course.section ? GameMode::DeferredRace : GameMode::LastManStanding;
-    GameManager::ChangeRaceMode(GameModeDescriptor::Load(mode), CreateOnlineManager(mode, course.section.value_or(0)));
-    EnterRace(pilot, setup);
-    pilot.WaitUntil([] { return CarController::Instance && GameManager::RaceStarted() && !Scenes::IsLoadPending(); },
-                    "the start of a race");
-    CarController& car = *CarController::Instance;
-    auto& recorder = *car.object().Root().FindInChildren<GhostRecorder>();
-    Driver driver = driver_setup;
-    double next_nitro = 0;
-    const auto drive_on = [&] {
-        driver.Steer();
-        if (watch) watch();
-        if (nitro && Time::Now() >= next_nitro && !GameManager::RaceEnded()) {
-            car.NO2_boot();
-            next_nitro = Time::Now() + kNitroCooldown;
-        }
-        return GameManager::RaceEnded();
-    };
-    pilot.WaitUntil(drive_on, "the end of the race", kLongestRace);
-    driver.LetGo();
-    const bool finished = car.ReachedFinishLine();
-    const float seconds = car.RecordingTime();
-    pilot.WaitUntil([&] { return !recorder.IsRecording(); }, "the end of the recording", 60);
-    return {setup, finished, seconds, recorder.Record()};
 }
 
 std::string Row(const Course& course, const Lap& lap, std::string_view style) {
@@ -73,11 +36,16 @@ std::string SurveyCourse(int index, float frame_seconds) {
     Pilot pilot;
     pilot.frame_seconds = frame_seconds;
     std::string rows;
+    const auto on_nitro = [](DriveStyle style) {
+        Driver driver(style);
+        driver.fires_nitro = true;
+        return driver;
+    };
     for (int car = 0; car < std::ssize(Cars()); ++car) {
         const RaceSetup best{.track = course.track, .car = car, .level = UpgradeCar::kMaxLevel};
-        rows += Row(course, Race(pilot, course, best, Driver(DriveStyle::Gas), true), "gas+nitro");
-        rows += Row(course, Race(pilot, course, best, Driver(DriveStyle::Careful), true), "careful+nitro");
-        rows += Row(course, Race(pilot, course, {.track = course.track, .car = car}, Driver(), false), "careful");
+        rows += Row(course, DriveLap(pilot, course, best, on_nitro(DriveStyle::Gas)), "gas+nitro");
+        rows += Row(course, DriveLap(pilot, course, best, on_nitro(DriveStyle::Careful)), "careful+nitro");
+        rows += Row(course, DriveLap(pilot, course, {.track = course.track, .car = car}), "careful");
     }
     return rows;
 }
@@ -99,14 +67,14 @@ std::string SurveyTank(int track) {
     float fuel = GameManager::kFullTank;
     bool is_filling = false;
     int fills = 0;
-    const auto count_fills = [&] {
+    driver.watch = [&] {
         const float now = GameManager::Instance->totalFuel;
         if (now > fuel && !is_filling) ++fills;
         is_filling = now > fuel;
         fuel = now;
     };
     const RaceSetup setup{.track = track, .car = 8, .level = UpgradeCar::kMaxLevel};
-    const Lap lap = Race(pilot, {track, std::nullopt}, setup, driver, false, count_fills);
+    const Lap lap = DriveLap(pilot, {track, std::nullopt}, setup, driver);
     const float one_tank = GameManager::kFullTank / Track(track).fuel_per_tick * GameManager::Instance->FuelTime();
     return fmt::format("{:>5} {:<4} {:>6.1f} {:>6} {:>8.1f}\n", track, lap.finished ? "fin" : "dnf", lap.seconds, fills,
                        one_tank);

@@ -99,7 +99,7 @@ private:
     /// Fires the nitro, if asked, as often as its button comes back.
     void Drive(const Race& race) {
         Driver driver(race.style);
-        double next_nitro = 0;
+        driver.fires_nitro = race.nitro;
         bool was_interrupted = false;
         const auto drive_on = [&] {
             if (race.interrupted && !was_interrupted && car().RecordingTime() > kSecondsBeforeInterruptions) {
@@ -107,10 +107,6 @@ private:
                 Interrupt();
             }
             driver.Steer();
-            if (race.nitro && Time::Now() >= next_nitro && !GameManager::RaceEnded()) {
-                car().NO2_boot();
-                next_nitro = Time::Now() + kNitroCooldown;
-            }
             return GameManager::RaceEnded();
         };
         pilot.WaitUntil(drive_on, "the end of the race", 600);
@@ -127,8 +123,6 @@ private:
         pilot.SetFocus(true);
     }
 
-    /// Seconds before the nitro button may be pressed again.
-    static constexpr double kNitroCooldown = 7.5;
     static constexpr float kSecondsBeforeInterruptions = 3;
     static constexpr double kSecondsAway = 2;
 

@@ -7,6 +7,7 @@
 #include "content/data/track_catalog.h"
 #include "online/api/api_records.h"
 #include "online/ghosts/ghost_container.h"
+#include "pilot/road_poses.h"
 
 namespace zentrail {
 
@@ -26,18 +27,6 @@ inline std::pair<float, float> StartAndFinish(std::string_view level) {
     if (level.ends_with("_lms")) return {0.5f, profile.Length()};
     const int section = level.back() - '0';
     return {profile.SectionStart(section) + 0.5f, profile.SectionEnd(section)};
-}
-
-/// A body and two wheels, of up to 1 m and 4 m apart, standing on the road of a track at `x`, tilted as the road is.
-inline std::vector<GhostFrame::State> OnTheRoad(const TrackProfile& road, float x) {
-    const auto wheel_at = [&](float at) { return Vec2{at, road.RoadHeightAt(at) + 1}; };
-    const Vec2 back = wheel_at(x - 2);
-    // Nearer on a slope, so that the wheels stay as far apart as their axles are.
-    float reach = 4;
-    for (int step = 0; step < 8; ++step) reach *= 4 / Distance(back, wheel_at(x - 2 + reach));
-    const Vec2 front = wheel_at(x - 2 + reach);
-    const float tilt = (front - back).Angle();
-    return {{(back + front) / 2 + Vec2::Up().Rotated(tilt), tilt < 0 ? tilt + 360 : tilt}, {back, 0}, {front, 0}};
 }
 
 /// A car sampled every 0.1 s for `seconds` from the level's start line, on its road: to its finish line at an even

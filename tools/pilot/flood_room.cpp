@@ -13,6 +13,7 @@
 #include "online/api/api_records.h"
 #include "online/ghosts/ghost_container.h"
 #include "pilot/flood.h"
+#include "pilot/road_poses.h"
 
 namespace zentrail {
 namespace {
@@ -65,25 +66,8 @@ std::vector<Place> Places() {
     return places;
 }
 
-/// The garage's third car, whose runs these are: where its wheels hang from its body, and their radius.
-constexpr float kBackAxle = -1.8f;
-constexpr float kFrontAxle = 1.85f;
-constexpr float kAxleDepth = 0.92f;
-constexpr float kWheelRadius = 0.84f;
-
-/// The body and the wheels of that car standing on the road at `x`, tilted as the road is.
-std::vector<GhostFrame::State> OnTheRoad(const TrackProfile& road, float x) {
-    const auto wheel_at = [&](float at) { return Vec2{at, road.RoadHeightAt(at) + kWheelRadius}; };
-    const Vec2 back = wheel_at(x + kBackAxle);
-    const float wheelbase = kFrontAxle - kBackAxle;
-    // Nearer on a slope, so that the wheels stay as far apart as their axles are.
-    float reach = wheelbase;
-    for (int step = 0; step < 8; ++step) reach *= wheelbase / Distance(back, wheel_at(x + kBackAxle + reach));
-    const Vec2 front = wheel_at(x + kBackAxle + reach);
-    const float tilt = (front - back).Angle();
-    const Vec2 body = back + (front - back) * (-kBackAxle / wheelbase) + Vec2::Up().Rotated(tilt) * kAxleDepth;
-    return {{body, tilt < 0 ? tilt + 360 : tilt}, {back, 0}, {front, 0}};
-}
+/// The garage's third car, whose runs these are.
+constexpr Axles kThirdCar{.back = -1.8f, .front = 1.85f, .depth = 0.92f, .radius = 0.84f};
 
 /// An unfinished run of `seconds` in that car, sampled every 0.1 s, rolling on the road from the place's start at a
 /// pace that keeps it short of the finish; each sample is shaken by a few millimetres so that it packs as badly as a
@@ -96,7 +80,7 @@ std::string Run(const Place& place, float seconds) {
     std::vector<GhostFrame> frames;
     for (int i = 0; i <= static_cast<int>(seconds * 10); ++i) {
         auto& frame = frames.emplace_back(static_cast<float>(i) * 100);
-        frame.states = OnTheRoad(road, place.start + pace * static_cast<float>(i) / 10);
+        frame.states = OnTheRoad(road, place.start + pace * static_cast<float>(i) / 10, kThirdCar);
         for (auto& part : frame.states) part.position = part.position + Vec3(shake(random), shake(random));
     }
     R::RunData run{.platform = "Linux", .finished = false, .car = 2, .runtime = seconds};

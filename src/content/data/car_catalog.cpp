@@ -12,22 +12,6 @@
 namespace zentrail {
 namespace {
 
-Rect ReadBox(const Json& box) {
-    const Vec2 size = box["size"].Point();
-    if (size.x <= 0 || size.y <= 0) box["size"].Reject("must be above 0 both ways");
-    return Rect::Around(box["center"].Point(), size);
-}
-
-AxleSpec ReadAxle(const Json& axle) {
-    return {
-        .position = axle["position"].Point(),
-        .radius = axle["radius"].Positive(),
-        .mass = axle["mass"].Positive(),
-        .travel = axle["travel"].Positive(),
-        .motor_torque = axle["motor_torque"].Positive(),
-    };
-}
-
 UpgradeRange ReadRange(const Json& range) {
     const std::vector<Json> ends = range.Items();
     if (ends.size() != 2) range.Reject("must be [stock, upgraded]");
@@ -87,6 +71,22 @@ std::vector<CarSpec> LoadCars() {
 }
 
 }  // namespace
+
+Rect ReadBox(const Json& box) {
+    const Vec2 size = box["size"].Point();
+    if (size.x <= 0 || size.y <= 0) box["size"].Reject("must be above 0 both ways");
+    return Rect::Around(box["center"].Point(), size);
+}
+
+AxleSpec ReadAxle(const Json& axle) {
+    return {
+        .position = axle["position"].Point(),
+        .radius = axle["radius"].Positive(),
+        .mass = axle["mass"].Positive(),
+        .travel = axle["travel"].Positive(),
+        .motor_torque = axle["motor_torque"].Positive(),
+    };
+}
 
 std::array<StrutSpec, 2> StrutsOf(const AxleSpec& axle) {
     return {{

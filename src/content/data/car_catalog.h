@@ -117,4 +117,10 @@ const std::vector<WheelSpec>& Wheels();
 /// Reads one car's file; throws an error that names the field at fault.
 CarSpec ReadCar(const Json& file);
 
+/// A box of a car's file, of a middle and a size above 0 both ways; throws an error that names the field at fault.
+Rect ReadBox(const Json& box);
+
+/// A wheel of a car's file; throws an error that names the field at fault.
+AxleSpec ReadAxle(const Json& axle);
+
 }  // namespace zentrail

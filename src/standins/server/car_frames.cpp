@@ -20,8 +20,6 @@ float ReachOf(const Rect& box) {
     return reach;
 }
 
-Rect ReadBox(const Json& box) { return Rect::Around(box["center"].Point(), box["size"].Point()); }
-
 /// Read apart from the game's catalogue of cars, which also loads their pictures.
 std::vector<CarFrame> CarFrames() {
     std::vector<CarFrame> frames;
@@ -30,11 +28,7 @@ std::vector<CarFrame> CarFrames() {
         CarFrame frame{.mass = file["mass"].Positive(), .center_of_mass = file["center_of_mass"].Point()};
         frame.reach = ReachOf(ReadBox(file["roof_trigger"]));
         for (const Json& box : file["colliders"].Items()) frame.reach = std::max(frame.reach, ReachOf(ReadBox(box)));
-        for (std::size_t i = 0; i < frame.wheels.size(); ++i) {
-            const Json axle = file[i == 0 ? "back_wheel" : "front_wheel"];
-            frame.wheels[i] = {axle["position"].Point(), axle["radius"].Positive(), axle["mass"].Positive(),
-                               axle["travel"].Positive()};
-        }
+        frame.wheels = {ReadAxle(file["back_wheel"]), ReadAxle(file["front_wheel"])};
         frame.paints = static_cast<int>(file["paints"].Items().size());
         frames.push_back(frame);
     }

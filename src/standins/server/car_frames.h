@@ -2,24 +2,18 @@
 
 #include <array>
 
-#include "engine/core/math.h"
+#include "content/data/car_catalog.h"
 
 namespace zentrail::server {
 
 /// What a car's file says of the parts that its ghost records, the body, then the back and the front wheel, and of the
 /// paints that it may wear.
 struct CarFrame {
-    struct Wheel {
-        Vec2 axle;
-        float radius = 0;
-        float mass = 0;
-        float travel = 0;
-    };
     float mass = 0;
     Vec2 center_of_mass;
     /// How far the body's shell reaches from its middle.
     float reach = 0;
-    std::array<Wheel, 2> wheels;
+    std::array<AxleSpec, 2> wheels;
     int paints = 0;
 
     float TotalMass() const { return mass + wheels[0].mass + wheels[1].mass; }

@@ -90,8 +90,8 @@ public:
         float strayed = 0;
         for (const Pose& pose : poses_) {
             for (std::size_t i = 0; i < pose.wheels.size(); ++i) {
-                const CarFrame::Wheel& wheel = car_.wheels[i];
-                const Vec2 seen = (pose.wheels[i] - pose.body).Rotated(-pose.rotation) - wheel.axle;
+                const AxleSpec& wheel = car_.wheels[i];
+                const Vec2 seen = (pose.wheels[i] - pose.body).Rotated(-pose.rotation) - wheel.position;
                 strayed = std::max({strayed, std::abs(seen.x), std::abs(seen.y) - wheel.travel});
             }
         }

@@ -56,6 +56,10 @@ void Intake::Add(int socket) {
         return;
     }
     shares_.Join(held);
+    // A client mostly sends its request as soon as it is connected, so that the request is often here already: taken
+    // at once, it is never among the connections that wait to be read, which a flood of new ones from its address
+    // could cut before the intake's next round came to it.
+    if (Receive(held)) return;
     reading_.push_back(std::move(held));
     Wake();
 }

@@ -69,7 +69,7 @@ TEST_F(FloodTest, SixteenClientsThatNeverReadTheirLargeOpponentsHoldUpNobody) {
     for (const char* name : {"Bo", "Cy", "Di", "Ed"}) {
         const auto [token, id] = FloodLogIn(Port(), name);
         const auto run = RawRequest("PUT", "/championships/" + id + "/Level0-1/2", token, SampleRun(30).ToString());
-        ASSERT_EQ(Ask(Port(), run).first, 200);
+        ASSERT_EQ(Ask(Port(), run, kPatience).first, 200);
     }
     ASSERT_TRUE(program->Stop(kPatience));
     {
@@ -84,7 +84,7 @@ TEST_F(FloodTest, SixteenClientsThatNeverReadTheirLargeOpponentsHoldUpNobody) {
     const auto [token, id] = FloodLogIn(Port(), "Flood");
     const auto opponents = APIRecords::ToJson(APIRecords::GetOpponentsRequest{"Level0-1", 2, "random", 4});
     const auto ask = RawRequest("POST", "/opponents", token, opponents);
-    const auto [status, answer] = Ask(Port(), ask);
+    const auto [status, answer] = Ask(Port(), ask, kPatience);
     ASSERT_EQ(status, 200);
     ASSERT_GT(answer.size(), 4 * 1'800'000u);
 

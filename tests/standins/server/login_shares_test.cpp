@@ -29,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 /// several times slower.
 constexpr auto kFloodLength = kMemoryIsMeasured ? 4s : 16s;
 constexpr auto kAnsweredWithin = kMemoryIsMeasured ? 2s : 12s;
+/// How long a flood may go on for its address to reach its bound.
+constexpr auto kLongest = 120s;
 
 struct Answer {
     int status = 0;
@@ -64,8 +66,16 @@ protected:
 };
 
 TEST_F(LoginSharesTest, AReturningPlayerIsAnsweredWithinTwoSecondsBesideAFloodFromAnotherAddress) {
-    ASSERT_EQ(LogInFrom("127.0.0.3", "Returning", "mine").status, 200);
     ASSERT_EQ(LogInFrom("127.0.0.4", "Flooder", "theirs").status, 200);
+    // A machine so busy that a login alone takes most of the time allowed is given a few times that: what is tested
+    // is that the floods do not keep the returning player waiting, not how fast this machine hashes.
+    Clock::duration alone{};
+    for (int i = 0; i < 3; ++i) {
+        const auto answer = LogInFrom("127.0.0.3", "Returning", "mine");
+        ASSERT_EQ(answer.status, 200);
+        alone = std::max(alone, answer.took);
+    }
+    const auto answered_within = std::max<Clock::duration>(kAnsweredWithin, 3 * alone);
     const struct {
         const char* what;
         const char* from;
@@ -84,28 +94,36 @@ TEST_F(LoginSharesTest, AReturningPlayerIsAnsweredWithinTwoSecondsBesideAFloodFr
         std::map<int, int> statuses;
         std::mutex mutex;
         std::atomic<int> sent = 0;
-        const auto end = Clock::now() + kFloodLength;
+        std::atomic<bool> is_over = false;
+        const auto start = Clock::now();
         std::vector<Answer> returning;
         {
             std::vector<std::jthread> threads;
             for (int thread = 0; thread < 8; ++thread) {
                 threads.emplace_back([&] {
-                    for (int attempt = 0; attempt < 100'000 && Clock::now() < end; ++attempt) {
+                    while (!is_over) {
                         const int status = LogInFrom(flood.from, flood.name(sent++), flood.password).status;
                         const std::lock_guard lock(mutex);
                         ++statuses[status];
                     }
                 });
             }
-            while (Clock::now() < end) {
+            // On a slow machine the bound may take longer to reach, since each of the passwords that it lets through
+            // is hashed.
+            const auto has_reached_bound = [&] {
+                const std::lock_guard lock(mutex);
+                return flood.statuses.Matches(statuses);
+            };
+            while (Clock::now() - start < kFloodLength || (!has_reached_bound() && Clock::now() - start < kLongest)) {
                 std::this_thread::sleep_for(250ms);
                 returning.push_back(LogInFrom("127.0.0.3", "Returning", "mine"));
             }
+            is_over = true;
         }
         EXPECT_THAT(statuses, flood.statuses);
         for (const auto& answer : returning) {
             EXPECT_EQ(answer.status, 200) << answer.error;
-            EXPECT_LT(answer.took, kAnsweredWithin);
+            EXPECT_LT(answer.took, answered_within);
         }
     }
 }

@@ -791,7 +791,9 @@ TEST_F(ServerTest, AFloodOfNewAccountsLeavesRoomForOtherRequests) {
 
     // The client library makes its parsers at their first use, where the thread checker cannot see it done once.
     const auto first = API::ToJson(API::LoginRequest{"flood", "pw"});
-    const auto reply = httplib::Client(url).Post("/auth/login", first, "application/json");
+    httplib::Client client(url);
+    client.set_read_timeout(std::chrono::seconds(30));  // hashing so strongly is slow on a busy machine
+    const auto reply = client.Post("/auth/login", first, "application/json");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
 
@@ -801,6 +803,7 @@ TEST_F(ServerTest, AFloodOfNewAccountsLeavesRoomForOtherRequests) {
     for (int client = 0; client < 120; ++client) {
         flood.emplace_back([&, client] {
             httplib::Client http(url);
+            http.set_read_timeout(std::chrono::seconds(30));
             for (int attempt = 0; attempt < 1000 && !is_over; ++attempt) {
                 const auto login = API::ToJson(API::LoginRequest{fmt::format("flood-{}-{}", client, attempt), "pw"});
                 const auto reply = http.Post("/auth/login", login, "application/json");

@@ -52,8 +52,9 @@ protected:
     Answer Post(const std::string& from, const std::string& body) const {
         httplib::Client client(program.Url());
         client.set_interface(from);
-        client.set_connection_timeout(10s);
-        client.set_read_timeout(10s);
+        // Every answer is waited for, since each one counts; how soon is tested on its own.
+        client.set_connection_timeout(60s);
+        client.set_read_timeout(60s);
         const auto start = Clock::now();
         const auto reply = client.Post("/auth/login", body, "application/json");
         if (!reply) return {};

@@ -8,15 +8,13 @@
 #include "engine/platform/input.h"
 #include "race/car/car_controller.h"
 #include "race/car/ground_trigger_v1.h"
+#include "race/car/nitro.h"
 #include "race/game_manager.h"
 
 namespace zentrail {
 namespace {
 
 constexpr float kSecondsPerDecision = 0.2f;
-
-/// Seconds before the nitro button comes back.
-constexpr double kNitroCooldown = 7.5;
 
 /// Degrees by which the nose may rise above the slope before the driver lifts, and before it brakes.
 constexpr float kWheelie = 24;
@@ -106,7 +104,7 @@ void Driver::Steer() {
     if (watch) watch();
     if (fires_nitro && Time::Now() >= next_nitro_ && !GameManager::RaceEnded()) {
         CarController::Instance->NO2_boot();
-        next_nitro_ = Time::Now() + kNitroCooldown;
+        next_nitro_ = Time::Now() + nitro::kCooldown;
     }
     if (Time::RealNow() < next_decision_) return;
     next_decision_ = Time::RealNow() + kSecondsPerDecision - Time::kStep / 2;

@@ -8,6 +8,7 @@
 #include "meta/widgets/lifetimes.h"
 #include "race/car/car_controller.h"
 #include "race/car/car_parts.h"
+#include "race/car/nitro.h"
 
 namespace zentrail {
 namespace {
@@ -15,8 +16,7 @@ namespace {
 constexpr float kLiftSeconds = 0.25f;
 constexpr float kThrustSeconds = 2;
 
-/// Both for a car of mass 10.
-constexpr float kFrontWheelLift = 750;
+/// For a car of mass 10.
 constexpr float kBalanceTorque = 2500;
 
 /// A boosted car's angular drag is this less its mass.
@@ -37,7 +37,7 @@ void CarController::NO2_boot() { Run(Boost()); }
 Sequence CarController::Boost() {
     body->AddForce(Vec2::Up() * FORCE_UP * MASS_RATE());
     is_nitro_balance = true;
-    Wheels().Children().back()->Get<Rigidbody>().AddForce(Vec2::Up() * kFrontWheelLift * MASS_RATE());
+    Wheels().Children().back()->Get<Rigidbody>().AddForce(Vec2::Up() * nitro::kFrontWheelLift * MASS_RATE());
     for (const Object* wheel : Wheels().Children()) LightWheelFlame(*wheel);
     co_await Seconds(kLiftSeconds);
 

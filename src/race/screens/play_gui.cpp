@@ -17,6 +17,7 @@
 #include "foundation/utilities/helper.h"
 #include "foundation/wallet/shop_gui.h"
 #include "race/car/car_controller.h"
+#include "race/car/nitro.h"
 #include "race/game_manager.h"
 #include "race/screens/pause_gui.h"
 #include "services/analytics/analytics.h"
@@ -25,7 +26,6 @@ namespace zentrail {
 namespace {
 
 constexpr float kAlmostDry = 20;
-constexpr float kNitroCooldown = 7.5f;
 constexpr int kFramesUnderLoadingPopup = 6;
 
 struct TutorialCard {
@@ -161,7 +161,7 @@ void play_GUI::SetUpNitro() {
 void play_GUI::FireNitro() {
     TellCar(&CarController::NO2_boot);
     game_controller::set_NO2_amount(game_controller::NO2_amount() - 1);
-    NO2_btn->object().Add<hide_seconds>(kNitroCooldown);
+    NO2_btn->object().Add<hide_seconds>(nitro::kCooldown);
     SetUpNitro();
     analytics_v3::log("play", "NO2", "");
 }

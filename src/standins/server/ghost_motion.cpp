@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "race/car/car_controller.h"
+#include "race/car/nitro.h"
 #include "standins/server/car_frames.h"
 
 namespace zentrail::server {
@@ -36,12 +38,9 @@ constexpr float kFastestShare = 0.8f;
 /// Metres of clear air under every part before a car counts as flying; closer, the ground may be holding it up.
 constexpr float kAirGap = 0.3f;
 
-/// Seconds between two nitro boosts: the button comes back after this long.
-constexpr float kNitroCooldown = 7.5f;
-
-/// The pushes of a nitro boost on a car whose body weighs 10: up on the body, up on the front wheel, then forwards.
-constexpr float kNitroUp = 7500 + 750;
-constexpr float kNitroForward = 11250;
+/// The pushes of a nitro boost on a car whose body weighs 10: up on the body and the front wheel, then forwards.
+constexpr float kNitroUp = CarController::FORCE_UP + nitro::kFrontWheelLift;
+constexpr float kNitroForward = CarController::FORCE_FORWARD;
 
 /// One sample as the rules look at it.
 struct Pose {
@@ -65,7 +64,7 @@ struct Pose {
 };
 
 /// Boosts that may have been fired within a stretch of that many seconds.
-float NitrosIn(float seconds) { return 1 + std::floor(seconds / kNitroCooldown); }
+float NitrosIn(float seconds) { return 1 + std::floor(seconds / nitro::kCooldown); }
 
 /// The figures of one ghost, each over its samples.
 class Measure {
@@ -121,7 +120,7 @@ public:
     /// most.
     float SpedUp() const {
         const float kick = car_.Kick(kNitroUp) + car_.Kick(kNitroForward);
-        const float rate = track_.gravity + kick / kNitroCooldown;
+        const float rate = track_.gravity + kick / nitro::kCooldown;
         // From a standstill at the start.
         float slowest = -rate * poses_.front().seconds;
         float sped_up = 0;

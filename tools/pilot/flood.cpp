@@ -51,11 +51,18 @@ std::string FloodFigures::ToJson() const {
                        requests, peak_mib, most_files, unanswered, slowest_ms);
 }
 
+FileWatch::FileWatch(int pid)
+    : thread_([this, pid](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+              most_ = std::max(most_.load(), OpenFilesOf(pid));
+              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+      }) {}
+
 Flood::Flood(int port, int pid, std::string request, int clients, std::chrono::milliseconds length)
-    : port_(port), pid_(pid), request_(std::move(request)) {
+    : port_(port), pid_(pid), request_(std::move(request)), files_(pid) {
     const auto end = Clock::now() + length;
     for (int client = 0; client < clients; ++client) threads_.emplace_back([this, end] { Send(end); });
-    threads_.emplace_back([this, end] { Watch(end); });
 }
 
 Flood::~Flood() {
@@ -63,7 +70,7 @@ Flood::~Flood() {
     threads_.clear();
 }
 
-FloodFigures Flood::Figures() const { return {requests_, PeakMebibytesOf(pid_), most_files_}; }
+FloodFigures Flood::Figures() const { return {requests_, PeakMebibytesOf(pid_), files_.Most()}; }
 
 void Flood::Send(Clock::time_point end) {
     std::vector<int> unread;
@@ -81,13 +88,6 @@ void Flood::Send(Clock::time_point end) {
         }
     }
     for (const int socket : unread) close(socket);
-}
-
-void Flood::Watch(Clock::time_point end) {
-    while (!is_over_ && Clock::now() < end) {
-        most_files_ = std::max(most_files_.load(), OpenFilesOf(pid_));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
 }
 
 FloodFigures RunFlood(const FloodSetup& setup) {
@@ -153,7 +153,11 @@ std::pair<int, std::string> Ask(int port, const std::string& request, std::chron
     if (socket >= 0) close(socket);
     const auto body = answer.find("\r\n\r\n");
     if (!answer.starts_with("HTTP/1.1 ") || body == std::string::npos) return {0, ""};
-    return {ParseInt(answer.substr(9, 3)).value_or(0), answer.substr(body + 4)};
+    return {StatusOf(answer), answer.substr(body + 4)};
+}
+
+int StatusOf(std::string_view head) {
+    return head.starts_with("HTTP/1.1 ") ? ParseInt(head.substr(9, 3)).value_or(0) : 0;
 }
 
 std::pair<std::string, std::string> FloodLogIn(int port, const std::string& name) {

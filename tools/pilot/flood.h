@@ -24,6 +24,18 @@ struct FloodFigures {
     std::string ToJson() const;
 };
 
+/// Counts the open files of process `pid` now and then until it is destroyed, and keeps the most that it saw.
+class FileWatch {
+public:
+    explicit FileWatch(int pid);
+
+    int Most() const { return most_; }
+
+private:
+    std::atomic<int> most_ = 0;
+    std::jthread thread_;
+};
+
 /// Connections on loopback that each send one request whole and never read the answer, the next one right after, as
 /// one ill-meaning client would. It stops by itself after a while, or when it is destroyed.
 class Flood {
@@ -37,14 +49,13 @@ public:
 
 private:
     void Send(std::chrono::steady_clock::time_point end);
-    void Watch(std::chrono::steady_clock::time_point end);
 
     const int port_;
     const int pid_;
     const std::string request_;
     std::atomic<bool> is_over_ = false;
     std::atomic<int> requests_ = 0;
-    std::atomic<int> most_files_ = 0;
+    FileWatch files_;
     std::vector<std::jthread> threads_;
 };
 
@@ -66,6 +77,9 @@ std::string RawRequest(std::string_view method, std::string_view path, std::stri
 /// A connection from `source`, an address of this machine such as "127.0.0.2", to the server on `port` of 127.0.0.1,
 /// with `patience` for every send and receive; -1 if there is none.
 int ConnectFrom(std::string_view source, int port, std::chrono::seconds patience = std::chrono::seconds(10));
+
+/// The status of an HTTP answer that begins with `head`, its first 12 bytes or more; 0 if it is none.
+int StatusOf(std::string_view head);
 
 /// Sends a request from `source` on a connection of its own to the server on `port` of this machine, and returns the
 /// answer's status and body; a status of 0 if it stalled for longer than `patience`.

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "engine/core/error.h"
-#include "engine/core/strings.h"
 #include "online/api/api_records.h"
 #include "pilot/flood.h"
 #include "standins/server/house_runs.h"
@@ -54,8 +53,7 @@ int SendSlowly(int port, std::string_view request) {
     char head[12] = {};
     const bool has_answer = is_sent && recv(socket, head, sizeof head, MSG_WAITALL) == sizeof head;
     close(socket);
-    const std::string_view status(head, sizeof head);
-    return has_answer && status.starts_with("HTTP/1.1 ") ? ParseInt(std::string(status.substr(9, 3))).value_or(0) : 0;
+    return has_answer ? StatusOf(std::string_view(head, sizeof head)) : 0;
 }
 
 /// Opens connection after connection and sends nothing, keeping only the last `held` open.
@@ -99,12 +97,7 @@ IdleFloodFigures RunIdleFlood(const IdleFloodSetup& setup) {
         for (int i = 0; i < setup.threads; ++i) {
             flood.emplace_back([&] { HoldIdle(setup.port, setup.held, is_over, connections); });
         }
-        std::jthread watch([&] {
-            while (!is_over) {
-                figures.most_files = std::max(figures.most_files, OpenFilesOf(setup.pid));
-                std::this_thread::sleep_for(20ms);
-            }
-        });
+        const FileWatch files(setup.pid);
         std::this_thread::sleep_for(1s);
         for (int i = 0; i < setup.uploads; ++i) {
             const auto start = Clock::now();
@@ -117,6 +110,7 @@ IdleFloodFigures RunIdleFlood(const IdleFloodSetup& setup) {
             std::this_thread::sleep_for(200ms);
         }
         is_over = true;
+        figures.most_files = files.Most();
     }
     figures.connections = connections;
     return figures;

@@ -134,48 +134,50 @@ void AddMotionModes(CLI::App& app) {
         ->callback(SurveyTanks);
 }
 
-void AddFloodMode(CLI::App& app) {
-    static FloodSetup setup;
-    CLI::App& mode = *app.add_subcommand(
-        "flood", "Flood a game server on this machine with whole uploads that are never read, and print what it held");
-    mode.callback([] { fmt::print("{}\n", RunFlood(setup).ToJson()); });
+/// Adds a mode that floods the game server on `setup.port` of this machine by `run` and prints what it measured.
+template <class Setup, class Figures>
+CLI::App& AddFloodMode(CLI::App& app, const char* name, const char* purpose, Setup& setup,
+                       Figures (*run)(const Setup&)) {
+    CLI::App& mode = *app.add_subcommand(name, purpose);
+    mode.callback([&setup, run] { fmt::print("{}\n", run(setup).ToJson()); });
     mode.add_option("--port", setup.port, "The server's port on 127.0.0.1")->required();
-    mode.add_option("--pid", setup.pid, "The server's process")->required();
-    mode.add_option("--clients", setup.clients, "Connections at once")->check(CLI::Range(1, 64));
-    mode.add_option("--seconds", setup.seconds, "How long")->check(CLI::Range(1, 120));
+    return mode;
 }
 
-void AddAccountFloodMode(CLI::App& app) {
-    static AccountFloodSetup setup;
-    CLI::App& mode = *app.add_subcommand(
-        "flood-accounts",
-        "Make new accounts from 127.0.0.2 while a returning player logs in from 127.0.0.3, and print the answers");
-    mode.callback([] { fmt::print("{}\n", RunAccountFlood(setup).ToJson()); });
-    mode.add_option("--port", setup.port, "The server's port on 127.0.0.1")->required();
-    mode.add_option("--clients", setup.clients, "Threads of the flood")->check(CLI::Range(1, 64));
-    mode.add_option("--seconds", setup.seconds, "How long")->check(CLI::Range(1, 120));
-}
+void AddFloodModes(CLI::App& app) {
+    static FloodSetup uploads;
+    CLI::App& flood = AddFloodMode(
+        app, "flood",
+        "Flood a game server on this machine with whole uploads that are never read, and print what it held", uploads,
+        RunFlood);
+    flood.add_option("--pid", uploads.pid, "The server's process")->required();
+    flood.add_option("--clients", uploads.clients, "Connections at once")->check(CLI::Range(1, 64));
+    flood.add_option("--seconds", uploads.seconds, "How long")->check(CLI::Range(1, 120));
 
-void AddRoomFloodMode(CLI::App& app) {
-    static RoomFloodSetup setup;
-    CLI::App& mode = *app.add_subcommand(
-        "flood-room", "Fill a game server on this machine with the runs of one address, and see another's player");
-    mode.callback([] { fmt::print("{}\n", RunRoomFlood(setup).ToJson()); });
-    mode.add_option("--port", setup.port, "The server's port on 127.0.0.1")->required();
-    mode.add_option("--accounts", setup.accounts, "Accounts of the flooding address")->check(CLI::Range(1, 64));
-}
+    static AccountFloodSetup accounts;
+    CLI::App& accounts_mode = AddFloodMode(
+        app, "flood-accounts",
+        "Make new accounts from 127.0.0.2 while a returning player logs in from 127.0.0.3, and print the answers",
+        accounts, RunAccountFlood);
+    accounts_mode.add_option("--clients", accounts.clients, "Threads of the flood")->check(CLI::Range(1, 64));
+    accounts_mode.add_option("--seconds", accounts.seconds, "How long")->check(CLI::Range(1, 120));
 
-void AddIdleFloodMode(CLI::App& app) {
-    static IdleFloodSetup setup;
-    CLI::App& mode = *app.add_subcommand(
-        "flood-idle",
-        "Hold many idle connections to a game server on this machine while another client uploads slowly");
-    mode.callback([] { fmt::print("{}\n", RunIdleFlood(setup).ToJson()); });
-    mode.add_option("--port", setup.port, "The server's port on 127.0.0.1")->required();
-    mode.add_option("--pid", setup.pid, "The server's process")->required();
-    mode.add_option("--threads", setup.threads, "Threads of the flooding client")->check(CLI::Range(1, 64));
-    mode.add_option("--held", setup.held, "Idle connections that each thread holds")->check(CLI::Range(1, 1000));
-    mode.add_option("--uploads", setup.uploads, "Uploads of the other client")->check(CLI::Range(1, 100));
+    static RoomFloodSetup room;
+    AddFloodMode(app, "flood-room",
+                 "Fill a game server on this machine with the runs of one address, and see another's player", room,
+                 RunRoomFlood)
+        .add_option("--accounts", room.accounts, "Accounts of the flooding address")
+        ->check(CLI::Range(1, 64));
+
+    static IdleFloodSetup idle;
+    CLI::App& idle_mode =
+        AddFloodMode(app, "flood-idle",
+                     "Hold many idle connections to a game server on this machine while another client uploads slowly",
+                     idle, RunIdleFlood);
+    idle_mode.add_option("--pid", idle.pid, "The server's process")->required();
+    idle_mode.add_option("--threads", idle.threads, "Threads of the flooding client")->check(CLI::Range(1, 64));
+    idle_mode.add_option("--held", idle.held, "Idle connections that each thread holds")->check(CLI::Range(1, 1000));
+    idle_mode.add_option("--uploads", idle.uploads, "Uploads of the other client")->check(CLI::Range(1, 100));
 }
 
 }  // namespace
@@ -191,10 +193,7 @@ int main(int argc, char** argv) try {
     zentrail::AddBenchMode(app);
     zentrail::AddHouseRunsMode(app);
     zentrail::AddCareerMode(app);
-    zentrail::AddFloodMode(app);
-    zentrail::AddAccountFloodMode(app);
-    zentrail::AddRoomFloodMode(app);
-    zentrail::AddIdleFloodMode(app);
+    zentrail::AddFloodModes(app);
     zentrail::AddMotionModes(app);
     CLI11_PARSE(app, argc, argv);
     return 0;

@@ -15,9 +15,10 @@
 namespace zentrail::server {
 
 /// Holds each connection from its acceptance until its answer has gone out, so that no client holds a worker for
-/// longer than its request takes to handle. One thread of its own reads each request whole, head and body, by a
-/// deadline, and sends each answer without blocking, by another deadline; the whole requests wait for the workers in a
-/// short queue. The connections, the bytes held at every step and the queue are shared out among the clients.
+/// longer than its request takes to handle. What a connection has sent by its acceptance is read at once, and one
+/// thread of its own reads the rest of each request, head and body, by a deadline, and sends each answer without
+/// blocking, by another deadline; the whole requests wait for the workers in a short queue. The connections, the bytes
+/// held at every step and the queue are shared out among the clients.
 class Intake {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,7 +37,7 @@ public:
     /// Closes every connection that it still holds, after a moment for the answers under way to go out.
     ~Intake();
 
-    /// Takes a connection that has just been accepted. Called from another thread.
+    /// Takes a connection that has just been accepted, with what it has sent so far. Called from another thread.
     void Add(int socket);
 
     /// Waits for the next whole request, which is then under way until its answer is given; nothing once it stops.
